@@ -1,0 +1,20 @@
+# Compiler flags shared by every target of the project.
+find_program(SC_MOLD mold)
+if(SC_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+find_program(SC_CCACHE ccache)
+if(SC_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_C_COMPILER_LAUNCHER ${SC_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${SC_CCACHE})
+endif()
+
+set(SC_SANITIZE "" CACHE STRING "Sanitizers to build with (for example address,undefined)")
+if(SC_SANITIZE)
+  add_compile_options(-fsanitize=${SC_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${SC_SANITIZE})
+endif()
+
+# Warnings for our own code; third-party headers come in as system includes.
+set(SC_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Werror)

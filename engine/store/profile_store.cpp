@@ -1,0 +1,313 @@
+#include "engine/store/profile_store.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/store/damaged_file.h"
+
+namespace sc {
+namespace {
+
+constexpr std::string_view kInt = "int";
+constexpr std::string_view kFloat = "float";
+constexpr std::string_view kString = "string";
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS profile ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'string')),"
+    " value"
+    ") WITHOUT ROWID";
+
+bool IsDamageCode(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// sqlite3_bind_text with a null pointer binds NULL; an empty view must still bind "".
+int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+  return sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(), text.size(),
+                             SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Runs one statement to completion; the first result column of the first row goes to `firstRow`.
+int RunSql(sqlite3* db, const char* sql, std::string* firstRow = nullptr) {
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  SqliteStatement stmt(raw);
+  if (rc != SQLITE_OK) return rc;
+  bool first = true;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    if (first && firstRow) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+      *firstRow = text ? text : "";
+    }
+    first = false;
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string Describe(sqlite3* db, int rc) {
+  if (db) return sqlite3_errmsg(db);
+  return sqlite3_errstr(rc);
+}
+
+// A missing or empty file is a new database; anything else must start with SQLite's magic.
+bool HasDatabaseHeader(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return true;
+  std::array<char, 16> header{};
+  in.read(header.data(), header.size());
+  if (in.gcount() == 0) return true;
+  static constexpr char kMagic[] = "SQLite format 3";  // 15 characters and the terminating NUL
+  return in.gcount() == static_cast<std::streamsize>(header.size()) &&
+         std::equal(header.begin(), header.end(), kMagic);
+}
+
+bool EnsureParentDirectory(const std::string& path, std::string& why) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (parent.empty()) return true;
+  std::error_code ec;
+  std::filesystem::create_directories(parent, ec);
+  if (ec) why = "cannot create directory " + parent.string() + ": " + ec.message();
+  return !ec;
+}
+
+}  // namespace
+
+ProfileStore::ProfileStore(std::string path) : path_(std::move(path)) {
+  if (path_ == kMemoryPath) {
+    OpenMemory();
+  } else {
+    OpenFile();
+  }
+}
+
+ProfileStore::~ProfileStore() {
+  statements_ = {};
+  db_.reset();
+}
+
+ProfileStore::OpenStatus ProfileStore::OpenConnection(const std::string& target, bool file,
+                                                      std::string& why) {
+  statements_ = {};
+  db_.reset();
+  // Caught before SQLite opens the file: it would rewrite or remove a non-database's companions.
+  if (file && !HasDatabaseHeader(target)) {
+    why = "not an SQLite database";
+    return OpenStatus::Damaged;
+  }
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           nullptr);
+  db_.reset(raw);
+  auto fail = [&](int code) {
+    why = Describe(db_.get(), code);
+    const OpenStatus status = IsDamageCode(code) ? OpenStatus::Damaged : OpenStatus::Failed;
+    statements_ = {};
+    db_.reset();
+    return status;
+  };
+  if (rc != SQLITE_OK) return fail(rc);
+  if (file && sqlite3_db_readonly(db_.get(), "main") == 1) {
+    why = "the file is read-only";
+    db_.reset();
+    return OpenStatus::Failed;
+  }
+  sqlite3_busy_timeout(db_.get(), 2000);
+
+  if (file) {
+    // Until the file has passed the check, closing must neither checkpoint the WAL into it nor
+    // delete the WAL: a damaged profile is moved aside exactly as it was found.
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    std::string check;
+    if ((rc = RunSql(db_.get(), "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc);
+    if (check != "ok") {
+      why = "quick_check: " + check;
+      db_.reset();
+      return OpenStatus::Damaged;
+    }
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    std::string mode;
+    if ((rc = RunSql(db_.get(), "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc);
+    if (mode != "wal") Log::Warning("Profile {}: journal mode is {}, not WAL", target, mode);
+    if ((rc = RunSql(db_.get(), "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
+  }
+  if ((rc = RunSql(db_.get(), kCreateTable)) != SQLITE_OK) return fail(rc);
+
+  auto prepare = [&](SqliteStatement& out, const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    const int result =
+        sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    out.reset(stmt);
+    return result;
+  };
+  if ((rc = prepare(statements_.select,
+                    "SELECT value FROM profile WHERE key = ?1 AND kind = ?2")) != SQLITE_OK ||
+      (rc = prepare(statements_.exists, "SELECT 1 FROM profile WHERE key = ?1")) != SQLITE_OK ||
+      (rc = prepare(statements_.upsert,
+                    "INSERT INTO profile (key, kind, value) VALUES (?1, ?2, ?3)"
+                    " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind,"
+                    " value = excluded.value")) != SQLITE_OK ||
+      (rc = prepare(statements_.remove, "DELETE FROM profile WHERE key = ?1")) != SQLITE_OK ||
+      (rc = prepare(statements_.removeAll, "DELETE FROM profile")) != SQLITE_OK) {
+    return fail(rc);
+  }
+  return OpenStatus::Ok;
+}
+
+void ProfileStore::OpenFile() {
+  std::string why;
+  OpenStatus status = EnsureParentDirectory(path_, why) ? OpenConnection(path_, true, why)
+                                                        : OpenStatus::Failed;
+  if (status == OpenStatus::Damaged) {
+    std::string moveError;
+    if (const auto aside = MoveDatabaseAside(path_, moveError)) {
+      Log::Error("Profile {} is damaged ({}); moved it to {} and started a fresh profile", path_,
+                 why, *aside);
+      status = OpenConnection(path_, true, why);
+    } else {
+      why += "; " + moveError;
+      status = OpenStatus::Failed;
+    }
+  }
+  if (status != OpenStatus::Ok) {
+    Log::Error("Cannot open profile {} ({}); using an in-memory profile, progress will not be saved",
+               path_, why);
+    OpenMemory();
+  }
+}
+
+void ProfileStore::OpenMemory() {
+  inMemory_ = true;
+  std::string why;
+  if (OpenConnection(std::string(kMemoryPath), false, why) != OpenStatus::Ok) {
+    Log::Error("Cannot open an in-memory profile ({}); values will not be kept", why);
+  }
+}
+
+sqlite3_stmt* ProfileStore::FindValue(std::string_view key, std::string_view kind) const {
+  sqlite3_stmt* stmt = statements_.select.get();
+  if (!stmt) return nullptr;
+  BindText(stmt, 1, key);
+  BindText(stmt, 2, kind);
+  const int rc = sqlite3_step(stmt);
+  if (rc == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL) return stmt;
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    Log::Error("Profile {}: cannot read \"{}\": {}", path_, key, sqlite3_errmsg(db_.get()));
+  }
+  sqlite3_reset(stmt);
+  return nullptr;
+}
+
+int ProfileStore::GetInt(std::string_view key, int def) const {
+  std::lock_guard lock(mutex_);
+  sqlite3_stmt* row = FindValue(key, kInt);
+  if (!row) return def;
+  StatementReset reset(row);
+  return sqlite3_column_int(row, 0);
+}
+
+float ProfileStore::GetFloat(std::string_view key, float def) const {
+  std::lock_guard lock(mutex_);
+  sqlite3_stmt* row = FindValue(key, kFloat);
+  if (!row) return def;
+  StatementReset reset(row);
+  return static_cast<float>(sqlite3_column_double(row, 0));
+}
+
+std::string ProfileStore::GetString(std::string_view key, std::string_view def) const {
+  std::lock_guard lock(mutex_);
+  sqlite3_stmt* row = FindValue(key, kString);
+  if (!row) return std::string(def);
+  StatementReset reset(row);
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+  const int size = sqlite3_column_bytes(row, 0);
+  return text ? std::string(text, static_cast<size_t>(size)) : std::string();
+}
+
+sqlite3_stmt* ProfileStore::BeginUpsert(std::string_view key, std::string_view kind) {
+  sqlite3_stmt* stmt = statements_.upsert.get();
+  if (!stmt) return nullptr;
+  BindText(stmt, 1, key);
+  BindText(stmt, 2, kind);
+  return stmt;
+}
+
+bool ProfileStore::Execute(sqlite3_stmt* stmt, std::string_view key, std::string_view action) {
+  if (!stmt) return false;
+  StatementReset reset(stmt);
+  if (sqlite3_step(stmt) == SQLITE_DONE) return true;
+  Log::Error("Profile {}: cannot {} \"{}\": {}", path_, action, key, sqlite3_errmsg(db_.get()));
+  return false;
+}
+
+bool ProfileStore::SetInt(std::string_view key, int value) {
+  std::lock_guard lock(mutex_);
+  sqlite3_stmt* stmt = BeginUpsert(key, kInt);
+  if (stmt) sqlite3_bind_int(stmt, 3, value);
+  return Execute(stmt, key, "set");
+}
+
+bool ProfileStore::SetFloat(std::string_view key, float value) {
+  std::lock_guard lock(mutex_);
+  sqlite3_stmt* stmt = BeginUpsert(key, kFloat);
+  if (stmt) sqlite3_bind_double(stmt, 3, static_cast<double>(value));
+  return Execute(stmt, key, "set");
+}
+
+bool ProfileStore::SetString(std::string_view key, std::string_view value) {
+  std::lock_guard lock(mutex_);
+  sqlite3_stmt* stmt = BeginUpsert(key, kString);
+  if (stmt) BindText(stmt, 3, value);
+  return Execute(stmt, key, "set");
+}
+
+bool ProfileStore::HasKey(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  sqlite3_stmt* stmt = statements_.exists.get();
+  if (!stmt) return false;
+  StatementReset reset(stmt);
+  BindText(stmt, 1, key);
+  return sqlite3_step(stmt) == SQLITE_ROW;
+}
+
+bool ProfileStore::DeleteKey(std::string_view key) {
+  std::lock_guard lock(mutex_);
+  sqlite3_stmt* stmt = statements_.remove.get();
+  if (stmt) BindText(stmt, 1, key);
+  return Execute(stmt, key, "delete");
+}
+
+bool ProfileStore::DeleteAll() {
+  std::lock_guard lock(mutex_);
+  return Execute(statements_.removeAll.get(), "*", "delete");
+}
+
+namespace {
+std::mutex gInstanceMutex;
+std::unique_ptr<ProfileStore> gInstance;
+}  // namespace
+
+ProfileStore& ProfileStore::Instance() {
+  std::lock_guard lock(gInstanceMutex);
+  if (!gInstance) gInstance = std::make_unique<ProfileStore>(ResolvePath(std::nullopt));
+  return *gInstance;
+}
+
+void ProfileStore::Open(std::string path) {
+  std::lock_guard lock(gInstanceMutex);
+  gInstance.reset();
+  gInstance = std::make_unique<ProfileStore>(std::move(path));
+}
+
+void ProfileStore::Close() {
+  std::lock_guard lock(gInstanceMutex);
+  gInstance.reset();
+}
+
+}  // namespace sc

@@ -1,0 +1,88 @@
+#pragma once
+// The player's persistent profile: typed key -> value pairs in an SQLite database.
+//
+// Every Set* is committed before it returns (WAL journal, synchronous=NORMAL: a set that returned
+// survives the process being killed). Int, float and string values are kept apart: reading a key
+// through an accessor of another type returns the caller's default. A damaged file is moved aside
+// and a fresh profile started; a location that cannot be opened at all gives an in-memory
+// profile, so the game always has a working store. No method throws.
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/store/sqlite_handles.h"
+
+namespace sc {
+
+class ProfileStore {
+ public:
+  // Path that opens a private in-memory profile (nothing persists, nothing is logged).
+  static constexpr std::string_view kMemoryPath = ":memory:";
+
+  explicit ProfileStore(std::string path);
+  ~ProfileStore();
+  ProfileStore(const ProfileStore&) = delete;
+  ProfileStore& operator=(const ProfileStore&) = delete;
+
+  int GetInt(std::string_view key, int def) const;
+  float GetFloat(std::string_view key, float def) const;
+  std::string GetString(std::string_view key, std::string_view def) const;
+
+  // Each returns false (after logging an error) when the value could not be committed.
+  bool SetInt(std::string_view key, int value);
+  bool SetFloat(std::string_view key, float value);
+  bool SetString(std::string_view key, std::string_view value);
+
+  // True when the key holds a value of any type.
+  bool HasKey(std::string_view key) const;
+  bool DeleteKey(std::string_view key);
+  bool DeleteAll();
+
+  // The path this store was asked to open.
+  const std::string& path() const { return path_; }
+  // True when the values live only in memory (asked for, or the file could not be used).
+  bool IsInMemory() const { return inMemory_; }
+
+  // "$XDG_DATA_HOME/scopeclaw/profile.db", else "$HOME/.local/share/scopeclaw/profile.db".
+  static std::string DefaultPath();
+  // The --profile value if given, else $SCOPECLAW_PROFILE, else DefaultPath().
+  static std::string ResolvePath(std::optional<std::string> cliProfilePath);
+
+  // The process-wide profile. Instance() opens ResolvePath({}) the first time if Open() was not
+  // called. Open() replaces the current profile and Close() closes it; references obtained from
+  // Instance() must not be kept across either.
+  static ProfileStore& Instance();
+  static void Open(std::string path);
+  static void Close();
+
+ private:
+  enum class OpenStatus { Ok, Damaged, Failed };
+  struct Statements {
+    SqliteStatement select;
+    SqliteStatement exists;
+    SqliteStatement upsert;
+    SqliteStatement remove;
+    SqliteStatement removeAll;
+  };
+
+  OpenStatus OpenConnection(const std::string& target, bool file, std::string& why);
+  void OpenFile();
+  void OpenMemory();
+  // The upsert statement with key and kind bound; the caller binds the value (?3) and calls
+  // Execute().
+  sqlite3_stmt* BeginUpsert(std::string_view key, std::string_view kind);
+  // Steps a bound write statement to completion and resets it; logs and returns false on failure.
+  bool Execute(sqlite3_stmt* stmt, std::string_view key, std::string_view action);
+  // Steps the select statement for key/kind; returns it positioned on the row, or null.
+  sqlite3_stmt* FindValue(std::string_view key, std::string_view kind) const;
+
+  std::string path_;
+  bool inMemory_ = false;
+  mutable std::mutex mutex_;
+  SqliteDb db_;
+  Statements statements_;
+};
+
+}  // namespace sc

@@ -1,0 +1,216 @@
+#include "engine/store/profile_store.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "tests/engine/store/temp_dir.h"
+
+namespace sc {
+namespace {
+
+using test::TempDir;
+
+TEST(ProfileStoreTest, FreshProfileReturnsEachReadsDefault) {
+  TempDir dir;
+  ProfileStore store(dir.File("profile.db"));
+  EXPECT_FALSE(store.IsInMemory());
+  EXPECT_EQ(store.path(), dir.File("profile.db"));
+  EXPECT_EQ(store.GetInt("TotalCoinsA", 0), 0);
+  EXPECT_EQ(store.GetInt("FreeWorldDinoCount", 5), 5);
+  EXPECT_EQ(store.GetFloat("Volume", 0.75f), 0.75f);
+  EXPECT_EQ(store.GetString("strUnlockedSnipers", "100000000000000"), "100000000000000");
+  EXPECT_FALSE(store.HasKey("TotalCoinsA"));
+}
+
+TEST(ProfileStoreTest, ValuesOfEachTypeSurviveReopen) {
+  TempDir dir;
+  const std::string path = dir.File("nested/deeper/profile.db");  // parents are created
+  {
+    ProfileStore store(path);
+    EXPECT_TRUE(store.SetInt("TotalCoinsA", 1250));
+    EXPECT_TRUE(store.SetInt("Min", std::numeric_limits<int>::min()));
+    EXPECT_TRUE(store.SetFloat("Sensitivity", 0.1f));
+    EXPECT_TRUE(store.SetFloat("Far", std::numeric_limits<float>::max()));
+    EXPECT_TRUE(store.SetString("IsRated", "true"));
+    EXPECT_TRUE(store.SetString("Empty", ""));
+    EXPECT_TRUE(store.SetInt("Overwritten", 1));
+    EXPECT_TRUE(store.SetInt("Overwritten", 2));
+  }
+  LogCapture log;
+  ProfileStore store(path);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_FALSE(store.IsInMemory());
+  EXPECT_EQ(store.GetInt("TotalCoinsA", 0), 1250);
+  EXPECT_EQ(store.GetInt("Min", 0), std::numeric_limits<int>::min());
+  EXPECT_EQ(store.GetFloat("Sensitivity", 0), 0.1f);  // bit-exact through the REAL column
+  EXPECT_EQ(store.GetFloat("Far", 0), std::numeric_limits<float>::max());
+  EXPECT_EQ(store.GetString("IsRated", "false"), "true");
+  EXPECT_TRUE(store.HasKey("Empty"));
+  EXPECT_EQ(store.GetString("Empty", "default"), "");
+  EXPECT_EQ(store.GetInt("Overwritten", 0), 2);
+  EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+}
+
+TEST(ProfileStoreTest, TypesAreKeptApart) {
+  ProfileStore store(std::string(ProfileStore::kMemoryPath));
+  store.SetInt("i", 7);
+  store.SetFloat("f", 2.5f);
+  store.SetString("s", "12");
+
+  EXPECT_EQ(store.GetInt("i", -1), 7);
+  EXPECT_EQ(store.GetFloat("i", -1.0f), -1.0f);
+  EXPECT_EQ(store.GetString("i", "none"), "none");
+
+  EXPECT_EQ(store.GetFloat("f", -1.0f), 2.5f);
+  EXPECT_EQ(store.GetInt("f", -1), -1);
+  EXPECT_EQ(store.GetString("f", "none"), "none");
+
+  EXPECT_EQ(store.GetString("s", "none"), "12");
+  EXPECT_EQ(store.GetInt("s", -1), -1);
+  EXPECT_EQ(store.GetFloat("s", -1.0f), -1.0f);
+
+  // Writing another type replaces the value and its type.
+  store.SetString("i", "seven");
+  EXPECT_EQ(store.GetInt("i", -1), -1);
+  EXPECT_EQ(store.GetString("i", ""), "seven");
+}
+
+TEST(ProfileStoreTest, KeysAndValuesAreNeverSqlText) {
+  const std::string tricky[] = {
+      "it's",
+      "\"quoted\"",
+      "'); DROP TABLE profile; --",
+      "x' OR '1'='1",
+      "%_wild*card?",
+      "",
+      "unicode \xE2\x9C\x93 key",
+      std::string("nul\0inside", 10),
+  };
+  TempDir dir;
+  const std::string path = dir.File("profile.db");
+  {
+    ProfileStore store(path);
+    for (const std::string& text : tricky) {
+      EXPECT_TRUE(store.SetString(text, text + "|value"));
+      EXPECT_TRUE(store.SetInt(text + "#n", static_cast<int>(text.size())));
+    }
+  }
+  ProfileStore store(path);
+  for (const std::string& text : tricky) {
+    EXPECT_EQ(store.GetString(text, "missing"), text + "|value") << text;
+    EXPECT_EQ(store.GetInt(text + "#n", -1), static_cast<int>(text.size())) << text;
+  }
+}
+
+TEST(ProfileStoreTest, DeleteKeyAndDeleteAll) {
+  TempDir dir;
+  const std::string path = dir.File("profile.db");
+  {
+    ProfileStore store(path);
+    store.SetInt("a", 1);
+    store.SetFloat("b", 2.0f);
+    store.SetString("c", "3");
+    EXPECT_TRUE(store.DeleteKey("a"));
+    EXPECT_TRUE(store.DeleteKey("never-written"));
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_EQ(store.GetInt("a", 9), 9);
+    EXPECT_TRUE(store.HasKey("b"));
+  }
+  {
+    ProfileStore store(path);
+    EXPECT_FALSE(store.HasKey("a"));
+    EXPECT_TRUE(store.HasKey("c"));
+    EXPECT_TRUE(store.DeleteAll());
+  }
+  ProfileStore store(path);
+  EXPECT_FALSE(store.HasKey("b"));
+  EXPECT_FALSE(store.HasKey("c"));
+}
+
+// Saves and restores the variables that decide the profile location.
+class ProfilePathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : kNames) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+      unsetenv(name);
+    }
+  }
+  void TearDown() override {
+    ProfileStore::Close();
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name, value->c_str(), 1);
+      } else {
+        unsetenv(name);
+      }
+    }
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"XDG_DATA_HOME", "HOME", "SCOPECLAW_PROFILE"};
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_F(ProfilePathTest, ResolvesCommandLineThenEnvironmentThenDataHome) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* env;
+    std::optional<std::string> cli;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"/data", "/home/u", nullptr, std::nullopt, "/data/scopeclaw/profile.db"},
+      {nullptr, "/home/u", nullptr, std::nullopt, "/home/u/.local/share/scopeclaw/profile.db"},
+      {"", "/home/u", nullptr, std::nullopt, "/home/u/.local/share/scopeclaw/profile.db"},
+      {"relative", "/home/u", nullptr, std::nullopt, "/home/u/.local/share/scopeclaw/profile.db"},
+      {"/data", "/home/u", "/env/p.db", std::nullopt, "/env/p.db"},
+      {"/data", "/home/u", "/env/p.db", "/cli/p.db", "/cli/p.db"},
+      {"/data", "/home/u", "", std::string(""), "/data/scopeclaw/profile.db"},
+  };
+  for (const Case& c : cases) {
+    auto set = [](const char* name, const char* value) {
+      if (value) {
+        setenv(name, value, 1);
+      } else {
+        unsetenv(name);
+      }
+    };
+    set("XDG_DATA_HOME", c.xdg);
+    set("HOME", c.home);
+    set("SCOPECLAW_PROFILE", c.env);
+    EXPECT_EQ(ProfileStore::ResolvePath(c.cli), c.expected)
+        << "xdg=" << (c.xdg ? c.xdg : "(unset)") << " env=" << (c.env ? c.env : "(unset)")
+        << " cli=" << c.cli.value_or("(none)");
+  }
+}
+
+TEST_F(ProfilePathTest, InstanceOpensResolvedPathLazilyAndOpenReplacesIt) {
+  TempDir dir;
+  setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+  ProfileStore::Close();
+  ProfileStore& lazy = ProfileStore::Instance();
+  EXPECT_EQ(lazy.path(), dir.File("scopeclaw/profile.db"));
+  lazy.SetInt("coins", 40);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("scopeclaw/profile.db")));
+
+  ProfileStore::Open(dir.File("other.db"));
+  EXPECT_EQ(ProfileStore::Instance().path(), dir.File("other.db"));
+  EXPECT_EQ(ProfileStore::Instance().GetInt("coins", 0), 0);
+
+  ProfileStore::Open(dir.File("scopeclaw/profile.db"));
+  EXPECT_EQ(ProfileStore::Instance().GetInt("coins", 0), 40);
+}
+
+}  // namespace
+}  // namespace sc
