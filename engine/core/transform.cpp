@@ -18,6 +18,8 @@ Matrix4 Compose(const Vector3& p, const Quaternion& q, const Vector3& s) {
 }
 }  // namespace
 
+uint64_t Transform::GlobalChangeStamp() { return gStamp; }
+
 void Transform::MarkDirty() {
   stamp_ = ++gStamp;
   if (dirty_) return;  // descendants of a dirty transform are dirty already

@@ -77,6 +77,8 @@ class Transform {
 
   // Increases whenever this transform's world values may have changed.
   uint64_t changeStamp() const { return stamp_; }
+  // Increases whenever any transform changes; unchanged means nothing moved.
+  static uint64_t GlobalChangeStamp();
 
  private:
   friend class GameObject;

@@ -149,6 +149,7 @@ void World::Step(float dt) {
   RunStarts();
   RunFixedSteps();                                                        // 2
   RunStarts();                                                            // 3
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->PreUpdate();
   ForEach(update_, 0, [](Component* c) { c->Update(); });
   invokes_.RunDue();                                                      // 4
   routines_.ResumeDue();

@@ -2,7 +2,7 @@
 // The running game: objects, scenes, time, input, schedulers and services.
 // World::Step(dt) runs one frame in this order:
 //   1 input sampled;  2 fixed steps (FixedUpdate, services' FixedStep: physics and triggers);
-//   3 pending Starts, then Update;  4 delayed calls, routines, services' AfterRoutines (tweens);
+//   3 pending Starts, services' PreUpdate (UI events), then Update;  4 delayed calls, routines, services' AfterRoutines (tweens);
 //   5 services' Animate;  6 LateUpdate;  7 services' Render (skipped headless);
 //   8 destroys, services' EndOfFrame, then a requested scene change.
 #include <memory>

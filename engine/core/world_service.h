@@ -10,6 +10,8 @@ class WorldService {
   virtual ~WorldService() = default;
   // Step 2: after the FixedUpdates of one fixed step (physics, trigger callbacks).
   virtual void FixedStep(float /*fixedDt*/) {}
+  // Step 3: after the pending Starts, before any Update (user-interface events).
+  virtual void PreUpdate() {}
   // Step 4: after delayed calls and routines (tweens).
   virtual void AfterRoutines() {}
   // Step 5: animation evaluated into the bones.
