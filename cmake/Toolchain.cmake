@@ -17,4 +17,5 @@ if(SC_SANITIZE)
 endif()
 
 # Warnings for our own code; third-party headers come in as system includes.
-set(SC_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Werror)
+# -Wno-restrict: g++ 12 reports false positives on std::string concatenation at -O3.
+set(SC_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Wno-restrict -Werror)

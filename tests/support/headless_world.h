@@ -2,6 +2,8 @@
 // A headless world stepped with a fixed frame time, for tests.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 
@@ -11,7 +13,9 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 class HeadlessWorldTest : public ::testing::Test {
  protected:
-  HeadlessWorldTest() { Random::Seed(12345); }
+  HeadlessWorldTest() : worldStore_(std::make_unique<World>()), world(*worldStore_) { Random::Seed(12345); }
+  // The world goes first, so its objects' OnDestroy may still use the fixture's members.
+  void TearDown() override { worldStore_.reset(); }
 
   void Step(int frames = 1, float dt = kFrame) { world.StepFrames(frames, dt); }
   // Steps until `seconds` of real frame time have passed.
@@ -20,7 +24,8 @@ class HeadlessWorldTest : public ::testing::Test {
     return world.CreateGameObject(name, parent);
   }
 
-  World world;
+  std::unique_ptr<World> worldStore_;
+  World& world;
 };
 
 }  // namespace sc::test

@@ -210,6 +210,7 @@ TEST_F(ProfilePathTest, InstanceOpensResolvedPathLazilyAndOpenReplacesIt) {
 
   ProfileStore::Open(dir.File("scopeclaw/profile.db"));
   EXPECT_EQ(ProfileStore::Instance().GetInt("coins", 0), 40);
+  ProfileStore::Close();
 }
 
 }  // namespace

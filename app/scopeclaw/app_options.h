@@ -1,0 +1,28 @@
+#pragma once
+// Command line of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace scopeclaw {
+
+struct AppOptions {
+  bool headless = false;
+  int frames = -1;  // -1: run until the window closes (headless: a default length)
+  std::optional<uint64_t> seed;
+  std::optional<std::string> profilePath;
+  std::string screenshotPath;
+  std::string scene;  // start in this scene instead of the first of the list
+  bool help = false;
+};
+
+struct ParseResult {
+  AppOptions options;
+  std::string error;  // empty when the command line is good
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace scopeclaw

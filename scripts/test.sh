@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release and the sanitizer (address + undefined) builds,
+# and runs the whole test suite in both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
+for preset in release asan; do
+  echo "== $preset build"
+  scripts/build.sh "$preset"
+  echo "== $preset tests"
+  ctest --preset "$preset" --parallel "$(nproc)"
+done
