@@ -1,0 +1,59 @@
+#pragma once
+// The inner state of LocalAdService, shared with the adverts it made (they hold it weakly, so an
+// advert that outlives its world fails its calls quietly instead of touching freed memory).
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/platform/ad_presenter.h"
+#include "engine/platform/ad_types.h"
+#include "engine/platform/advert.h"
+
+namespace sc {
+
+struct AdServiceSettings {
+  float loadDelaySeconds = 0.5f;  // real seconds from Load to loaded / failed
+  float fillRate = 1.0f;          // share of loads that fill, spread evenly (0.5: every other one)
+  bool forceLoadFailure = false;  // every load fails
+  AdReward reward{"coins", 1000};
+};
+
+class World;
+
+class AdServiceCore {
+ public:
+  explicit AdServiceCore(World* world);
+  ~AdServiceCore();
+
+  AdvertPtr Create(AdFormat format, std::string unitId, const std::shared_ptr<AdServiceCore>& self);
+  void BeginLoad(Advert& advert);
+  bool Show(Advert& advert);
+  void Tick(float realDt);
+  void CloseShowing();
+
+  AdServiceSettings settings;
+  // Null until set or until the first Show picks the default: the house advert when the world
+  // has a window, the headless presenter otherwise.
+  std::unique_ptr<AdPresenter> presenter;
+  std::function<void()> pendingInitCallback;
+  bool initialized = false;
+
+  struct Showing {
+    AdvertPtr advert;
+    std::unique_ptr<AdSession> session;
+    AdReward reward;
+    bool rewardPaid = false;
+  };
+  Showing showing;
+
+ private:
+  void FinishLoad(Advert& advert);
+  // Raises the reward and closed events the presenter asked for.
+  void Settle();
+
+  World* world_;
+  std::vector<std::weak_ptr<Advert>> adverts_;
+  double fillCredit_ = 0.0;
+};
+
+}  // namespace sc

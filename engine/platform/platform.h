@@ -1,0 +1,47 @@
+#pragma once
+// The device the game runs on: its name, opening addresses in the browser or store, the screen
+// sleep setting and where the content folder is.
+//
+// OpenURL accepts http, https and "market://details?id=<package>" (mapped to the web store page
+// of DeploymentSettings); everything else is refused and logged. Every accepted address is
+// recorded (OpenedUrls) and handed to the launcher. The default launcher calls SDL_OpenURL only
+// when SDL video is running and the world is not headless; otherwise it only logs, so tests and
+// headless runs never start a browser.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sc {
+
+class Platform {
+ public:
+  struct OpenedUrl {
+    std::string requested;  // as the game asked
+    std::string launched;   // as handed to the launcher
+  };
+  using UrlLauncher = std::function<bool(const std::string& address)>;
+
+  // "Linux", "Windows", "Android", ... (SDL's platform name).
+  static std::string Name();
+
+  static bool OpenURL(std::string_view url);
+  // The most recent accepted addresses, oldest first (at most 64 are kept).
+  static const std::vector<OpenedUrl>& OpenedUrls();
+  static void ClearOpenedUrls();
+  // Replaces the launcher (null restores the default); returns the previous one.
+  static UrlLauncher SetUrlLauncher(UrlLauncher launcher);
+
+  // Allows or prevents the screen from dimming and sleeping. Applied through SDL when its video
+  // is running, otherwise only remembered (the window code applies ScreenSleepAllowed()).
+  static void SetScreenSleep(bool allow);
+  static bool ScreenSleepAllowed();
+
+  // The folder holding the game's content (the one with a "data" folder inside): $SCOPECLAW_CONTENT
+  // first, then a "content" folder next to the executable or in one of its parents, then in the
+  // working directory or one of its parents. Empty (and an error logged) when none is found.
+  static std::filesystem::path ContentDir();
+};
+
+}  // namespace sc

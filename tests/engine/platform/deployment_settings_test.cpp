@@ -1,0 +1,99 @@
+#include "engine/platform/deployment_settings.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "tests/engine/platform/info_log_scope.h"
+#include "tests/engine/store/temp_dir.h"
+
+namespace sc {
+namespace {
+
+class DeploymentSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { unsetenv("SCOPECLAW_PROMO_URL"); }
+  void TearDown() override {
+    unsetenv("SCOPECLAW_PROMO_URL");
+    unsetenv("SCOPECLAW_CONTENT");
+    DeploymentSettings::Set(DeploymentSettings{});
+  }
+  test::TempDir dir;
+};
+
+TEST_F(DeploymentSettingsTest, LoadsAFileAndTheEnvironmentOverridesTheListAddress) {
+  const std::string path = dir.File("deployment.json");
+  test::WriteBytes(path, R"({
+    "packageIdentifier": "org.example.hunt", "productName": "Hunt", "storeHost": "store.example.org",
+    "adverts": {"testMode": false, "interstitialUnitId": "unit-inter-123456", "rewardedUnitId": "unit-rew-654321",
+                "testDeviceIds": ["AAAABBBBCCCCDDDDEEEEFFFF00001111"]},
+    "promotionListUrl": "https://promo.example.org/Apps.xml"})");
+  test::InfoLogScope info;
+  LogCapture log;
+  ASSERT_TRUE(DeploymentSettings::Load(path));
+  EXPECT_TRUE(log.Contains("Deployment: package org.example.hunt"));
+  const DeploymentSettings& s = DeploymentSettings::Get();
+  EXPECT_EQ(s.packageIdentifier, "org.example.hunt");
+  EXPECT_EQ(s.productName, "Hunt");
+  EXPECT_FALSE(s.advertTestMode);
+  EXPECT_EQ(s.interstitialUnitId, "unit-inter-123456");
+  EXPECT_EQ(s.rewardedUnitId, "unit-rew-654321");
+  EXPECT_EQ(s.testDeviceIds, std::vector<std::string>{"AAAABBBBCCCCDDDDEEEEFFFF00001111"});
+  EXPECT_EQ(s.promotionListUrl, "https://promo.example.org/Apps.xml");
+  EXPECT_EQ(s.StorePageUrl(), "https://store.example.org/store/apps/details?id=org.example.hunt");
+  EXPECT_EQ(s.StoreSchemeUrl(), "market://details?id=org.example.hunt");
+  // Advert identifiers never reach the log whole.
+  for (const auto& line : log.lines()) {
+    EXPECT_EQ(line.text.find("unit-inter-123456"), std::string::npos) << line.text;
+    EXPECT_EQ(line.text.find("unit-rew-654321"), std::string::npos) << line.text;
+  }
+
+  setenv("SCOPECLAW_PROMO_URL", "http://127.0.0.1:8123/Apps.xml", 1);
+  ASSERT_TRUE(DeploymentSettings::Load(path));
+  EXPECT_EQ(DeploymentSettings::Get().promotionListUrl, "http://127.0.0.1:8123/Apps.xml");
+  EXPECT_EQ(DeploymentSettings::Get().packageIdentifier, "org.example.hunt");
+}
+
+TEST_F(DeploymentSettingsTest, BadOrMissingFilesGiveDefaultsAndAnError) {
+  const DeploymentSettings defaults;
+  const char* bad[] = {
+      "{ not json",
+      "[1, 2]",
+      R"({"packageIdentifier": 7})",
+      R"({"packageIdentifier": "com.x; rm -rf /"})",
+      R"({"storeHost": "evil.example/path?"})",
+      R"({"adverts": {"testDeviceIds": "ABC"}})",
+      R"({"adverts": {"testMode": "yes"}})",
+      R"({"productName": "line\nbreak"})",
+  };
+  for (const char* text : bad) {
+    const std::string path = dir.File("bad.json");
+    test::WriteBytes(path, text);
+    LogCapture log;
+    EXPECT_FALSE(DeploymentSettings::Load(path)) << text;
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << text;
+    EXPECT_EQ(DeploymentSettings::Get().packageIdentifier, defaults.packageIdentifier) << text;
+    EXPECT_EQ(DeploymentSettings::Get().storeHost, defaults.storeHost) << text;
+  }
+  LogCapture log;
+  EXPECT_FALSE(DeploymentSettings::Load(dir.File("missing.json")));
+  EXPECT_TRUE(log.Contains("cannot read"));
+  EXPECT_EQ(DeploymentSettings::Get().productName, "Scope & Claw");
+}
+
+TEST_F(DeploymentSettingsTest, TheShippedFileIsFoundAndValid) {
+  const auto content = Platform::ContentDir();  // found from the test executable's folder upwards
+  ASSERT_FALSE(content.empty());
+  LogCapture log;
+  EXPECT_TRUE(DeploymentSettings::Load(content / "data" / "deployment.json"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(DeploymentSettings::Get().productName, "Scope & Claw");
+
+  std::filesystem::create_directories(dir.path() / "data");
+  setenv("SCOPECLAW_CONTENT", dir.path().c_str(), 1);
+  EXPECT_EQ(Platform::ContentDir(), std::filesystem::weakly_canonical(dir.path()));
+}
+
+}  // namespace
+}  // namespace sc
