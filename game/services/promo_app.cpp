@@ -1,0 +1,30 @@
+#include "game/services/promo_app.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/platform/log_text.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/button.h"
+
+namespace game {
+
+SC_DEFINE_METHODS(PromoApp, sc::Component, SC_METHOD(PromoApp, OnClick));
+
+void PromoApp::Setup(sc::SpritePtr sprite, std::string url) {
+  _url = std::move(url);
+  if (_image) _image->sprite = std::move(sprite);
+  auto* button = GetComponent<sc::Button>();
+  if (!button) return;
+  const bool bound = std::any_of(button->onClick.bindings.begin(), button->onClick.bindings.end(),
+                                 [this](const sc::UiBinding& b) { return b.target == this && b.method == "OnClick"; });
+  if (!bound) button->onClick.Add(this, "OnClick");
+}
+
+void PromoApp::OnClick() {
+  sc::Log::Error("{}_url", sc::PrintableForLog(_url));
+  sc::Platform::OpenURL(_url);
+}
+
+}  // namespace game
