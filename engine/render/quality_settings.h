@@ -1,0 +1,30 @@
+#pragma once
+// Graphics quality presets and what the device reports about its graphics hardware.
+#include <string>
+#include <vector>
+
+namespace sc {
+
+class QualitySettings {
+ public:
+  // Presets from cheapest (0) to best: "Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic".
+  static const std::vector<std::string>& names();
+  static int GetQualityLevel() { return level_; }
+  // Clamped to the presets.
+  static void SetQualityLevel(int level, bool applyExpensiveChanges = true);
+  // Share of each particle system's emission kept at this level (cheap levels thin out effects).
+  static float particleBudget();
+
+ private:
+  static inline int level_ = 5;
+};
+
+struct SystemInfo {
+  // Megabytes of graphics memory; desktop drivers do not report it, so a typical figure stands
+  // in and tests set their own.
+  static inline int graphicsMemorySize = 2048;
+  static inline std::string graphicsDeviceName = "none";
+  static inline std::string graphicsDeviceVersion;
+};
+
+}  // namespace sc
