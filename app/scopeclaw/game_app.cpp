@@ -1,11 +1,14 @@
 #include "app/scopeclaw/game_app.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "content/scenes/scene_list.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/render/game_window.h"
 #include "engine/store/profile_store.h"
 
 namespace scopeclaw {
@@ -21,9 +24,25 @@ int RunHeadless(sc::World& world, const AppOptions& options) {
                 world.scenes().GetActiveScene().name());
   return 0;
 }
+
+int RunInWindow(sc::World& world, const AppOptions& options) {
+  // Without a display a screenshot still works through SDL's offscreen driver.
+  if (!options.screenshotPath.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  sc::AudioSystem::SetPreferredBackend(sc::AudioSystem::Backend::OpenAL);
+  world.SetHeadless(false);
+  sc::WindowOptions window;
+  window.frames = options.frames;
+  window.screenshotPath = options.screenshotPath;
+  return sc::RunWindowed(world, window);
+}
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+  if (options.headless && !options.screenshotPath.empty()) {
+    std::fprintf(stderr, "scopeclaw: --screenshot draws a window; leave out --headless\n");
+    return 2;
+  }
   sc::Random::Seed(options.seed.value_or(0x5C0BEC1A));
   sc::ProfileStore::Open(sc::ProfileStore::ResolvePath(options.profilePath));
 
@@ -35,8 +54,7 @@ int RunGame(const AppOptions& options) {
     return 2;
   }
   if (options.headless) return RunHeadless(world, options);
-  std::fprintf(stderr, "scopeclaw: the window build is not available; run with --headless\n");
-  return 2;
+  return RunInWindow(world, options);
 }
 
 }  // namespace scopeclaw

@@ -1,14 +1,13 @@
 #include "content/scenes/scene_list.h"
 
-#include "engine/core/game_object.h"
+#include "content/render_test/render_test_scene.h"
 
 namespace content {
 
 void RegisterScenes(sc::SceneManager& scenes) {
-  // The start-up scene; the menu and the mission scenes follow it in build order.
-  scenes.Register("StartUp", [](sc::SceneBuild& build) {
-    build.Stage([] { sc::GameObject::Create("StartUp"); });
-  });
+  // Until the menu and the missions are built, the start-up scene is the render showroom.
+  scenes.Register("StartUp", &BuildRenderTestScene);
+  scenes.Register(kRenderTestScene, &BuildRenderTestScene);
 }
 
 }  // namespace content
