@@ -1,0 +1,7 @@
+#include "game/weapons/playercontroller.h"
+
+namespace game {
+
+SC_DEFINE_METHODS(playercontroller, sc::Component);
+
+}  // namespace game
