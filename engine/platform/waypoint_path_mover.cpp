@@ -31,6 +31,10 @@ void WaypointPathMover::Arrive(int index) {
 
 void WaypointPathMover::Update() {
   if (!moving_) return;
+  if (waypoints.empty()) {
+    moving_ = false;
+    return;
+  }
   float budget = speed * Time::deltaTime;
   Transform& t = transform();
   // Several waypoints may be passed in one frame; the budget carries over. A bound on the

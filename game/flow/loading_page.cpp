@@ -53,7 +53,7 @@ sc::Routine LoadingPage::ieRequestToLoadNextScene() {
   _async = world().scenes().LoadSceneAsync(scene);
   if (!_async) co_return;
   std::shared_ptr<sc::AsyncOperation> op = _async;
-  co_await sc::WaitUntil([op] { return op->isDone(); });
+  co_await sc::WaitUntil([&op] { return op->isDone(); });  // by reference: see docs/architecture.md
 }
 
 void LoadingPage::SetLoadingText() {
