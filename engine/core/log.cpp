@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace sc {
@@ -10,6 +11,25 @@ Log::Sink& CurrentSink() {
 }
 LogLevel gMinimum = LogLevel::Info;
 }  // namespace
+
+std::string PrintableForLog(std::string_view text, size_t maxLength) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  const size_t n = std::min(text.size(), maxLength);
+  out.reserve(n + 8);
+  for (size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c >= 0x7f) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  if (text.size() > n) out += "...";
+  return out;
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
   if (level < gMinimum) return;

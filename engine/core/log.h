@@ -11,6 +11,10 @@ namespace sc {
 
 enum class LogLevel { Info, Warning, Error };
 
+// A printable, bounded copy of outside text for a log line: control and non-ASCII bytes are
+// escaped, long text is cut with "...".
+std::string PrintableForLog(std::string_view text, size_t maxLength = 160);
+
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;

@@ -1,5 +1,7 @@
 #include "engine/net/fetch_url_policy.h"
 
+#include "engine/core/log.h"
+
 #include <arpa/inet.h>
 #include <curl/curl.h>
 
@@ -79,23 +81,6 @@ FetchUrlVerdict CheckFetchUrl(std::string_view url) {
   return v;
 }
 
-std::string UrlForLog(std::string_view url) {
-  std::string out;
-  const size_t n = std::min(url.size(), kMaxLoggedUrl);
-  out.reserve(n + 8);
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (size_t i = 0; i < n; ++i) {
-    const unsigned char c = static_cast<unsigned char>(url[i]);
-    if (c < 0x20 || c >= 0x7f) {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  if (url.size() > n) out += "...";
-  return out;
-}
+std::string UrlForLog(std::string_view url) { return PrintableForLog(url, kMaxLoggedUrl); }
 
 }  // namespace sc

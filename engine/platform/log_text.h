@@ -3,10 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/log.h"
+
 namespace sc {
 
-// A printable, bounded copy of outside text (control and non-ASCII bytes escaped, long text cut).
-std::string PrintableForLog(std::string_view text, size_t maxLength = 160);
+// PrintableForLog (engine/core/log.h) makes outside text safe for a log line.
 
 // Shows only the start of an identifier and its length: "ca-a…(38 chars)".
 std::string RedactIdentifier(std::string_view id);
