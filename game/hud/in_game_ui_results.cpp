@@ -1,0 +1,157 @@
+// The result screens of InGameUIHandler: mission complete (payment, unlock, count-up, rate
+// prompt, the way back to the menu) and mission failed (the consolation reward).
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/tween/tween.h"
+#include "engine/store/profile_store.h"
+#include "game/flow/sound_manager.h"
+#include "game/hud/in_game_ui_handler.h"
+#include "game/hud/page_anim_handler.h"
+#include "game/profile/static_variables.h"
+#include "game/services/ad_manager.h"
+#include "game/services/rate_pop_handler.h"
+#include "game/weapons/raycastfire.h"
+
+namespace game {
+
+namespace {
+
+using SV = StaticVariables;
+
+void Write(const sc::Ref<sc::Text>& label, int value) {
+  if (label) label->text = std::to_string(value);
+}
+
+// A count-up from 0 to `to` on the label's object, calling `method` with each value.
+void CountUp(InGameUIHandler& hud, const sc::Ref<sc::Text>& label, int to, float seconds, const char* method) {
+  if (!label) return;
+  sc::Tween::ValueTo(&label->gameObject(), 0.0f, static_cast<float>(to),
+                     {.time = seconds, .onUpdate = method, .onUpdateTarget = &hud});
+}
+
+}  // namespace
+
+int InGameUIHandler::LevelReward(int level, int headShots, int brainShots, int heartShots, int lungShots) {
+  return (level + heartShots + lungShots) * kCoinsPerLevel + headShots * kCoinsPerHeadShot +
+         brainShots * kCoinsPerBrainShot;
+}
+
+void InGameUIHandler::Show_LC() {
+  if (AdManager* ads = AdManager::Instance()) ads->Callminiad();
+  for (const sc::Ref<PageAnimHandler>* page : {&mg_Objective, &mg_PlayArea, &mg_LF})
+    if (*page) (*page)->Call_TweenOut();
+  if (mg_LC) mg_LC->Call_TweenIn();
+  Invoke("Show_LCProperties", 0.15f);
+  if (Sound_Manager* sm = Sound_Manager::_instance.get()) {
+    sm->Stop_AllSounds();
+    if (sm->Sound_Levelcomplete) sm->Sound_Levelcomplete->Play();
+  }
+  Invoke("callratepopup", 1.0f);
+}
+
+void InGameUIHandler::CopyShotCounters() {
+  const int gunType = SV::mi_Guntype;
+  if (gunType == 1) {
+    if (raycastfire* shots = raycastfire::_instance.get()) {
+      _iHeadshots = shots->mi_HeadShots;
+      _iBrainshots = shots->mi_BrainShots;
+      _iLungshots = shots->mi_LungShots;
+      _iHeartShots = shots->mi_HeartShots;
+    }
+  } else if (gunType == 2) {
+    // The assault rifle's shot resolution joins here once it keeps the same counters.
+  }
+}
+
+void InGameUIHandler::Show_LCProperties() {
+  CopyShotCounters();
+  const int mode = SV::_iSelectedMode;
+  if (mode >= 0 && mode <= 2) {
+    SV::UnlockNextLevel();
+    _iLevelRewards = LevelReward(SV::CurrentLevelKey(mode).get(), _iHeadshots, _iBrainshots, _iHeartShots,
+                                 _iLungshots);
+  }
+  SV::AddCoins(_iLevelRewards);
+  _iTotalRewards = SV::mi_TotalCoins;
+
+  CountUp(*this, Text_Headshots, _iHeadshots, 0.1f, "SetHeadshot");
+  CountUp(*this, Text_Brainshots, _iBrainshots, 0.1f, "SetBrainshot");
+  CountUp(*this, Text_Lungshots, _iLungshots, 0.1f, "SetLungshot");
+  CountUp(*this, Text_HeartShots, _iHeartShots, 0.1f, "SetHeartshot");
+  Update_RewardsText();
+}
+
+void InGameUIHandler::Update_RewardsText() {
+  CountUp(*this, Text_LevelRewards, _iLevelRewards, 1.0f, "IncScore");
+  CountUp(*this, Text_TotalRewards, SV::mi_TotalCoins, 1.2f, "IncTotalScore");
+}
+
+void InGameUIHandler::Show_LFProperties() {
+  _iLevelRewards = kFailedCoins;
+  Write(Text_LFRewards, kFailedCoins);
+  SV::AddCoins(kFailedCoins);
+}
+
+void InGameUIHandler::SetHeadshot(int _val) {
+  _iHeadshots = _val;
+  Write(Text_Headshots, _val);
+}
+void InGameUIHandler::SetBrainshot(int _val) {
+  _iBrainshots = _val;
+  Write(Text_Brainshots, _val);
+}
+void InGameUIHandler::SetLungshot(int _val) {
+  _iLungshots = _val;
+  Write(Text_Lungshots, _val);
+}
+void InGameUIHandler::SetHeartshot(int _val) {
+  _iHeartShots = _val;
+  Write(Text_HeartShots, _val);
+}
+void InGameUIHandler::IncScore(int _val) {
+  _iLevelRewards = _val;
+  Write(Text_LevelRewards, _val);
+}
+void InGameUIHandler::IncTotalScore(int _val) {
+  _iTotalRewards = _val;
+  Write(Text_TotalRewards, _val);
+}
+
+void InGameUIHandler::Call_DbleRewardSuccess(int rewardCoins) {
+  sc::Log::Info("---- Success Dble Reward");
+  if (mg_BtnDbleReward) mg_BtnDbleReward->SetActive(false);
+  _iLevelRewards += rewardCoins;
+  SV::AddCoins(rewardCoins);
+  Update_RewardsText();
+}
+
+void InGameUIHandler::callratepopup() {
+  const int dinoLevel = SV::mi_CurrentLevel;
+  const std::string rated = sc::ProfileStore::Instance().GetString(SV::kIsRatedKey, "false");
+  sc::Log::Info("{}Level Number{}", dinoLevel, rated);
+  AdManager* ads = AdManager::Instance();
+  if (!ads || dinoLevel != ads->Ratelvlnum || rated != "false") return;
+  if (ads->Ratepopup) ads->Ratepopup->SetActive(true);
+  if (RatePopHandler* prompt = RatePopHandler::instance.get()) prompt->Open();
+}
+
+void InGameUIHandler::OnLCNext() {
+  if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitial();
+  sc::Log::Info("---- LOAD MENU SCENE");
+  const int mode = SV::_iSelectedMode;
+  bool levelList = false;
+  if (mode >= 0 && mode <= 2) {
+    const int level = SV::CurrentLevelKey(mode).get();
+    levelList = level % 4 != 0;
+    if (levelList)
+      sc::Log::Info("----Show_LevelSel");
+    else
+      sc::Log::Info("----Show_ModeSel");
+  }
+  SV::mb_ShowLevelsel = levelList;
+  SV::mb_ShowModeSel = !levelList;
+  LoadMenu();
+}
+
+}  // namespace game

@@ -1,0 +1,198 @@
+// The HUD prefab: it builds wired, a player reaches every screen's buttons by touch, and the
+// controls sit where thumbs reach them on a landscape phone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/prefab.h"
+#include "engine/ui/button.h"
+#include "engine/ui/pointer_bindings.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "game/hud/fade_in_out.h"
+#include "game/weapons/zoom_slider.h"
+#include "tests/game/hud/hud_scene.h"
+
+namespace game::test {
+namespace {
+
+using L = content::MissionHudLayout;
+
+// "Btn_Begin" darkens the screen and clears it again within 1.2 seconds.
+constexpr float kFadeOver = 1.3f;
+
+class MissionHudTest : public HudScene {
+ protected:
+  // Distance from the screen's centre to the nearest point of a widget's screen rect.
+  static float DistanceFromCentre(const sc::RectTransform& r) {
+    const auto c = r.GetWorldCorners();
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (const sc::Vector2& p : c) {
+      minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    const sc::Vector2 centre(sc::Screen::width * 0.5f, sc::Screen::height * 0.5f);
+    const float dx = std::max({minX - centre.x, 0.0f, centre.x - maxX});
+    const float dy = std::max({minY - centre.y, 0.0f, centre.y - maxY});
+    return std::hypot(dx, dy);
+  }
+};
+
+TEST_F(MissionHudTest, PrefabBuildsAWiredHud) {
+  sc::GameObject* root = sc::Instantiate(content::MissionHudPrefab());
+  ASSERT_NE(root, nullptr);
+  auto* handler = root->GetComponent<InGameUIHandler>();
+  ASSERT_NE(handler, nullptr);
+  EXPECT_EQ(InGameUIHandler::_instance.get(), handler);
+  EXPECT_EQ(FadeInOut::_instance.get(), root->GetComponent<FadeInOut>());
+  for (bool wired : {bool(handler->mg_Objective), bool(handler->mg_PlayArea), bool(handler->mg_LC),
+                     bool(handler->mg_LF), bool(handler->mg_Pause), bool(handler->mg_BtnZoom), bool(handler->mg_Slider),
+                     bool(handler->Text_Objective), bool(handler->Text_DisplayName), bool(handler->Text_ShotName),
+                     bool(handler->Text_BulletCount), bool(handler->im_XRayFill), bool(handler->Text_Headshots),
+                     bool(handler->Text_Lungshots), bool(handler->Text_Brainshots), bool(handler->Text_HeartShots),
+                     bool(handler->Text_LevelRewards), bool(handler->Text_TotalRewards), bool(handler->mg_BtnDbleReward),
+                     bool(handler->Text_LFRewards), bool(handler->Text_LFReason), bool(handler->mg_WKPt),
+                     bool(handler->Text_TtlTargets), bool(handler->Text_CurrentTargets), bool(handler->mg_TargetPanel),
+                     bool(handler->_gXRayPopup), bool(handler->_gBtnShoot), bool(handler->im_Scratch),
+                     bool(handler->mg_XRayTuto), bool(handler->_gScreenRot), bool(handler->_gShootBtnTuto)})
+    EXPECT_TRUE(wired);
+  ASSERT_EQ(handler->mg_Tuto.size(), 2u);
+  EXPECT_EQ(handler->spr_scratches.size(), 3u);
+  EXPECT_EQ(handler->mg_Objective->Tween_Objs.size(), 3u) << "page, title and Begin button";
+  EXPECT_EQ(handler->mg_Objective->transform().localScale().x, 0.0f) << "pages start hidden";
+  EXPECT_EQ(ZoomSlider::myScript.get(), handler->mg_Slider->GetComponent<ZoomSlider>());
+}
+
+TEST_F(MissionHudTest, APlayerTapsThroughObjectivePauseAndFailure) {
+  Build();
+  EXPECT_EQ(gm->im_Scope.get(), ui.scopeImage);
+  EXPECT_EQ(gm->mg_BtnReload.get(), ui.btnReload);
+  EXPECT_EQ(gm->mg_BtnXRay.get(), ui.btnXRay);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Tap("Btn_Pause")) << "the play area is still hidden";
+  ASSERT_TRUE(Tap("Btn_Begin"));
+  Step(2);
+  EXPECT_EQ(gm->m_GameState, State::GamePlay);
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Tap("Btn_Pause")) << "the screen fade covers the controls";
+  StepSeconds(kFadeOver);
+  EXPECT_FALSE(Tap("Btn_Begin")) << "the objective screen has gone";
+
+  // The fire button holds the controller's fire while pressed (its tutorial pointer goes).
+  sc::PointerBindings* fire = ui.fire;
+  ASSERT_EQ(fire->onPress.bindings.size(), 1u);
+  EXPECT_EQ(fire->onPress.bindings[0].target.get(), gm);
+  EXPECT_EQ(fire->onPress.bindings[0].method, "CheckFire");
+  EXPECT_EQ(fire->onRelease.bindings[0].arg, sc::Value(false));
+  hud->_gShootBtnTuto->SetActive(true);
+  auto* fireRect = hud->_gBtnShoot->GetComponent<sc::RectTransform>();
+  ASSERT_TRUE(sc::UiTestInput::Press(world, *fireRect, 1));
+  Step();
+  EXPECT_TRUE(fire->isPressed());
+  EXPECT_FALSE(hud->_gShootBtnTuto->activeSelf());
+  sc::UiTestInput::Lift(world, 1, fireRect->screenCentre());
+  Step();
+  EXPECT_FALSE(fire->isPressed());
+
+  ASSERT_TRUE(Tap("Btn_Pause"));
+  Step(2);
+  EXPECT_EQ(gm->m_GameState, State::Pause);
+  EXPECT_EQ(sc::Time::timeScale, 0.0f);
+  EXPECT_FALSE(sc::UiTestInput::CanTap(world, *fireRect)) << "the pause screen covers the controls";
+  ASSERT_TRUE(Tap("Btn_Resume"));
+  Step(2);
+  EXPECT_EQ(gm->m_GameState, State::GamePlay);
+  ASSERT_TRUE(Tap("Btn_Pause"));
+  Step(2);
+  ASSERT_TRUE(Tap("Btn_PauseRetry"));
+  Step(2);
+  StepSeconds(1.0f);
+  EXPECT_EQ(gm->m_GameState, State::LF);
+  EXPECT_EQ(hud->Text_LFRewards->text, "50");
+  EXPECT_FALSE(Tap("Btn_NextLevel"));
+  ASSERT_TRUE(Tap("Btn_LFRetry"));
+  Step(2);
+  EXPECT_TRUE(SV::mb_ShowLevelsel);
+  EXPECT_EQ(world.activeScene().name(), "LoadingScene");
+}
+
+TEST_F(MissionHudTest, CompleteScreenLeadsBackToTheLevelList) {
+  Build(0, 3);
+  hud->OnBtnClick("Btn_Begin");
+  StepSeconds(kFadeOver);
+  Complete();
+  StepSeconds(0.5f);
+  EXPECT_FALSE(Tap("Btn_Pause"));
+  ASSERT_TRUE(Tap("Btn_NextLevel"));
+  Step(2);
+  EXPECT_TRUE(SV::mb_ShowLevelsel);
+  EXPECT_FALSE(SV::mb_ShowModeSel);
+  EXPECT_EQ(world.activeScene().name(), "LoadingScene");
+}
+
+TEST_F(MissionHudTest, TutorialAndPopupButtonsAreReachable) {
+  Build(0, 1);
+  hud->OnBtnClick("Btn_Begin");
+  StepSeconds(kFadeOver);
+  ASSERT_TRUE(hud->mg_Tuto[0]->activeSelf()) << "level 1 opens the sniper tutorial";
+  ASSERT_TRUE(Tap("Btn_SniperTuto"));
+  Step(2);
+  EXPECT_FALSE(hud->mg_Tuto[0]->activeSelf());
+
+  gm->StartCoroutine(hud->Show_XRayPopup(0.0f, true));
+  Step(2);
+  ASSERT_TRUE(Tap("Btn_ContinueXRay"));
+  Step(2);
+  EXPECT_FALSE(hud->_gXRayPopup->activeSelf());
+  EXPECT_EQ(sc::Time::timeScale, 1.0f);
+
+  ui.btnXRay->SetActive(true);
+  hud->im_XRayFill->fillAmount = 1.0f;
+  ASSERT_TRUE(Tap("Btn_XRay"));
+  Step(2);
+  EXPECT_TRUE(gm->mb_XRayOn);
+}
+
+TEST_F(MissionHudTest, ThumbControlsSitBottomRightAndKeepTheScopeCentreClear) {
+  for (int width : {1920, 2400}) {  // a 16:9 phone and a 20:9 one
+    SCOPED_TRACE(width);
+    sc::Screen::width = width;
+    Build();
+    hud->OnBtnClick("Btn_Begin");
+    StepSeconds(kFadeOver);
+    for (sc::GameObject* g : {ui.btnXRay, ui.btnReload}) g->SetActive(true);  // the zoom toggle stands in for the slider
+
+    const auto* fire = hud->_gBtnShoot->GetComponent<sc::RectTransform>();
+    const auto fc = fire->GetWorldCorners();
+    EXPECT_GE(fc[1].x - fc[0].x, 160.0f);
+    EXPECT_GT(fire->screenCentre().x, width * 0.8f);
+    EXPECT_LT(fire->screenCentre().y, 1080 * 0.35f);
+    EXPECT_TRUE(sc::UiTestInput::CanTap(world, *fire));
+
+    const auto* slider = hud->mg_Slider->GetComponent<sc::RectTransform>();
+    const auto sc_ = slider->GetWorldCorners();
+    EXPECT_GT(sc_[1].x, width - 60.0f) << "on the right edge";
+    EXPECT_GT(sc_[2].y - sc_[1].y, 400.0f);
+    EXPECT_LT(sc_[2].y, 1080 * 0.85f) << "within the thumb's reach";
+    EXPECT_TRUE(sc::UiTestInput::CanTap(world, *slider));
+
+    // No control and no fixed label near the middle of the screen.
+    for (auto* b : ui.root->GetComponentsInChildren<sc::Button>()) {
+      if (!b->transform().IsChildOf(hud->mg_PlayArea->transform())) continue;
+      EXPECT_GT(DistanceFromCentre(*b->GetComponent<sc::RectTransform>()), L::kClearRadius) << b->name();
+    }
+    EXPECT_GT(DistanceFromCentre(*fire), L::kClearRadius);
+    EXPECT_GT(DistanceFromCentre(*slider), L::kClearRadius);
+    EXPECT_GT(DistanceFromCentre(*hud->Text_DisplayName->GetComponent<sc::RectTransform>()), L::kClearRadius);
+
+    for (auto* t : ui.root->GetComponentsInChildren<sc::Text>(true)) {
+      EXPECT_TRUE(t->outline) << t->name();
+    }
+    world.DestroyImmediate(root);
+    world.DestroyImmediate(ui.root);
+  }
+}
+
+}  // namespace
+}  // namespace game::test
