@@ -102,12 +102,13 @@ uint64_t RoutineScheduler::Start(Routine routine, OwnerToken owner, std::string 
   RoutineState& s = *state;
   entries_.push_back({std::move(state), owner, std::move(name)});
   RunUntilSuspended(s);
+  const uint64_t id = s.id;
   if (s.finished || s.stopped) {
-    uint64_t id = s.id;
-    if (!resuming_) Compact();
-    return s.finished && !s.stopped ? 0 : id;
+    const bool finishedAtOnce = s.finished && !s.stopped;
+    if (!resuming_) Compact();  // frees s
+    return finishedAtOnce ? 0 : id;
   }
-  return s.id;
+  return id;
 }
 
 void RoutineScheduler::RunUntilSuspended(RoutineState& state) {

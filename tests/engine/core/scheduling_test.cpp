@@ -156,3 +156,18 @@ TEST_F(Scheduling, StopCoroutineByNameAndRoutineMethodsCalledByName) {
 }
 
 }  // namespace sc::test
+
+namespace sc::test {
+
+class Instant : public Component {
+ public:
+  Routine Done() { co_return; }
+};
+
+TEST_F(Scheduling, ARoutineThatEndsBeforeItsFirstWaitLeavesNothingBehind) {
+  auto* c = Make("i")->AddComponent<Instant>();
+  EXPECT_EQ(c->StartCoroutine(c->Done()), 0u);
+  EXPECT_EQ(world.routines().size(), 0u);
+}
+
+}  // namespace sc::test

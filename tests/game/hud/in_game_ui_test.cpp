@@ -28,8 +28,8 @@ TEST_F(InGameUITest, ObjectiveScreenShowsTheLevelsMessageAndWeakPointHint) {
     EXPECT_FALSE(Shown(hud->mg_PlayArea));
     EXPECT_EQ(hud->Text_Objective->text, c.message);
     EXPECT_EQ(hud->mg_WKPt->activeSelf(), c.weakPoint);
-    world.DestroyImmediate(root);
-    world.DestroyImmediate(ui.root);
+    // Let the requested scene change happen before the next mission is built.
+    Step();
   }
 }
 
@@ -47,8 +47,8 @@ TEST_F(InGameUITest, PlayAreaControlsFollowTheGunAndTheFirstDinoLevel) {
     EXPECT_EQ(hud->mg_Slider->activeSelf(), c.slider);
     EXPECT_EQ(hud->mg_BtnZoom->activeSelf(), !c.slider);
     EXPECT_EQ(hud->_gBtnShoot->activeSelf(), c.fire);
-    world.DestroyImmediate(root);
-    world.DestroyImmediate(ui.root);
+    // Let the requested scene change happen before the next mission is built.
+    Step();
   }
 }
 
@@ -221,8 +221,8 @@ TEST_F(InGameUITest, NextLevelReturnsToModesAfterEveryFourthLevel) {
     hud->OnLCNext();
     EXPECT_EQ(SV::mb_ShowModeSel, c.modeSelection);
     EXPECT_EQ(SV::mb_ShowLevelsel, !c.modeSelection);
-    world.DestroyImmediate(root);
-    world.DestroyImmediate(ui.root);
+    // Let the requested scene change happen before the next mission is built.
+    Step();
   }
 }
 
@@ -271,8 +271,8 @@ TEST_F(InGameUITest, RatePromptIsOfferedAfterTheConfiguredDinoLevelUntilRated) {
     EXPECT_EQ(ads->Ratepopup->activeSelf(), c.offered);
     EXPECT_EQ(prompt->gameObject().activeInHierarchy(), c.offered);
     world.DestroyImmediate(&ads->gameObject());
-    world.DestroyImmediate(root);
-    world.DestroyImmediate(ui.root);
+    // Let the requested scene change happen before the next mission is built.
+    Step();
   }
 }
 
