@@ -107,7 +107,7 @@ void World::RunStarts() {
 }
 
 template <class F>
-void World::ForEach(std::vector<Component*>& list, uint32_t, F&& f) {
+void World::ForEach(std::vector<Component*>& list, F&& f) {
   const size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = list[i];
@@ -126,7 +126,7 @@ void World::RunFixedSteps() {
     ++steps;
     Time::inFixedStep = true;
     Time::deltaTime = fixedDt;
-    ForEach(fixedUpdate_, 0, [](Component* c) { c->FixedUpdate(); });
+    ForEach(fixedUpdate_, [](Component* c) { c->FixedUpdate(); });
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->FixedStep(fixedDt);
     Time::inFixedStep = false;
     Time::deltaTime = savedDelta;
@@ -150,12 +150,12 @@ void World::Step(float dt) {
   RunFixedSteps();                                                        // 2
   RunStarts();                                                            // 3
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->PreUpdate();
-  ForEach(update_, 0, [](Component* c) { c->Update(); });
+  ForEach(update_, [](Component* c) { c->Update(); });
   invokes_.RunDue();                                                      // 4
   routines_.ResumeDue();
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->AfterRoutines();
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->Animate();  // 5
-  ForEach(lateUpdate_, 0, [](Component* c) { c->LateUpdate(); });         // 6
+  ForEach(lateUpdate_, [](Component* c) { c->LateUpdate(); });         // 6
   if (!headless_)
     for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->Render();  // 7
   ProcessDestroys();                                                      // 8

@@ -108,7 +108,8 @@ class World {
   void RunFixedSteps();
   void RunStarts();
   template <class F>
-  void ForEach(std::vector<Component*>& list, uint32_t requireStarted, F&& f);
+  // Calls f on every live, started component of the list, in order.
+  void ForEach(std::vector<Component*>& list, F&& f);
   void ProcessDestroys();
   void DestroyNow(GameObject* obj);
   void DestroyComponentNow(Component* c);
