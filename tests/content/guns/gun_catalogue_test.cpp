@@ -1,0 +1,149 @@
+// The gun catalogue: the shipped file, the progression and prices it promises, and the loader's
+// complaints about bad files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "content/guns/gun_catalogue.h"
+
+namespace content {
+namespace {
+
+using json = nlohmann::json;
+
+const GunCatalogue& Shipped() {
+  static const GunCatalogueLoad load = LoadGunCatalogue(DefaultGunCataloguePath());
+  return load.catalogue;
+}
+
+json ShippedJson() {
+  std::ifstream in(DefaultGunCataloguePath());
+  std::stringstream text;
+  text << in.rdbuf();
+  return json::parse(text.str());
+}
+
+TEST(GunCatalogue, ShippedFileLoads) {
+  const GunCatalogueLoad load = LoadGunCatalogue(DefaultGunCataloguePath());
+  ASSERT_TRUE(load.ok()) << load.error;
+  const GunCatalogue& c = load.catalogue;
+  ASSERT_GE(c.sniperCount(), 5);
+  ASSERT_LE(c.sniperCount(), kMaxGunsPerType);
+  std::set<std::string> names;
+  for (const GunSpec& g : c.snipers) names.insert(g.name);
+  EXPECT_EQ(static_cast<int>(names.size()), c.sniperCount()) << "gun names repeat";
+  EXPECT_EQ(c.Sniper(1)->number, 1);
+  EXPECT_EQ(c.Sniper(0), nullptr);
+  EXPECT_EQ(c.Sniper(c.sniperCount() + 1), nullptr);
+  EXPECT_FALSE(c.Sniper(1)->hasXRayScope());
+  EXPECT_TRUE(c.Sniper(2)->hasXRayScope());
+}
+
+// Each later gun costs more, shows higher figures and really shoots better.
+TEST(GunCatalogue, EveryLaterGunCostsMoreShowsMoreAndShootsBetter) {
+  const GunCatalogue& c = Shipped();
+  ASSERT_GE(c.sniperCount(), 5);
+  const float guns = static_cast<float>(c.sniperCount());
+  std::set<ScopeStyle> scopes;
+  for (int n = 1; n <= c.sniperCount(); ++n) {
+    const GunSpec& g = *c.Sniper(n);
+    scopes.insert(g.scope);
+    // The armoury fills the reload and magazine bars with value / number of guns.
+    EXPECT_LE(g.stats.reloadTime / guns, 1.0f) << g.name;
+    EXPECT_LE(g.stats.magazine / guns, 1.0f) << g.name;
+    if (n == 1) continue;
+    const GunSpec& p = *c.Sniper(n - 1);
+    SCOPED_TRACE(g.name);
+    EXPECT_GT(g.price, p.price);
+    EXPECT_GT(g.stats.accuracy, p.stats.accuracy);
+    EXPECT_GT(g.stats.fireRate, p.stats.fireRate);
+    EXPECT_GT(g.stats.reloadTime, p.stats.reloadTime);
+    EXPECT_GT(g.stats.magazine, p.stats.magazine);
+    EXPECT_LT(g.rifle.spreadAim, p.rifle.spreadAim);
+    EXPECT_LT(g.rifle.delayForShoot, p.rifle.delayForShoot);
+    EXPECT_GT(g.rifle.magazine, p.rifle.magazine);
+    EXPECT_GT(g.rifle.reserve, p.rifle.reserve);
+    EXPECT_GT(g.rifle.zoomMultiplier, p.rifle.zoomMultiplier);
+    EXPECT_NE(g.rifle.aimFOV, p.rifle.aimFOV);
+  }
+  EXPECT_EQ(static_cast<int>(scopes.size()), c.sniperCount()) << "each rifle has its own reticle";
+}
+
+// Coins of a completed level, by the fixed reward rule, for a player who lands `heads` head shots.
+int LevelReward(int level, int heads) { return level * 150 + heads * 500; }
+int CoinsBefore(int level, int headsPerLevel) {
+  int coins = 0;
+  for (int l = 1; l < level; ++l) coins += LevelReward(l, headsPerLevel);
+  return coins;
+}
+constexpr int kRewardedVideo = 1000;
+// What the assault rifles recommended at Dino levels 6 and 8 may cost together.
+constexpr int kAssaultUpgradeBudget = 6000;
+
+// The armoury recommends the x-ray scope (gun 2) at Dino level 4 and a better rifle (gun 3) at 11.
+TEST(GunCatalogue, RecommendedGunsAreAffordableWhenTheWarningFirstShows) {
+  const GunCatalogue& c = Shipped();
+  const int xray = c.Sniper(2)->price, better = c.Sniper(3)->price;
+  // A good player: a head shot in every level, and the assault upgrades bought on the way.
+  EXPECT_GE(CoinsBefore(4, 1), xray);
+  EXPECT_GE(CoinsBefore(11, 1) - xray - kAssaultUpgradeBudget, better);
+  // A weaker player, no special shots: one rewarded video closes the gap.
+  EXPECT_LT(CoinsBefore(4, 0), xray) << "gun 2 should still be a goal";
+  EXPECT_GE(CoinsBefore(4, 0) + kRewardedVideo, xray);
+  EXPECT_GE(CoinsBefore(11, 0) + kRewardedVideo - xray, better);
+}
+
+TEST(GunCatalogue, BadEntriesNameTheFileTheGunAndTheField) {
+  struct Case {
+    const char* what;
+    std::function<void(json&)> spoil;  // applied to gun 2
+    const char* field;
+  };
+  const Case cases[] = {
+      {"missing", [](json& g) { g["rifle"].erase("magazine"); }, "rifle.magazine: missing"},
+      {"out of range", [](json& g) { g["rifle"]["magazine"] = 0; }, "rifle.magazine: 0 is outside"},
+      {"not a whole number", [](json& g) { g["rifle"]["reserve"] = 2.5; }, "rifle.reserve: must be a whole number"},
+      {"wrong type", [](json& g) { g["rifle"]["spreadAim"] = "wide"; }, "rifle.spreadAim: must be a number"},
+      {"zoom past the slider", [](json& g) { g["rifle"]["zoomMultiplier"] = 12; }, "rifle.zoomMultiplier"},
+      {"percent", [](json& g) { g["stats"]["accuracy"] = 140; }, "stats.accuracy"},
+      {"unknown scope", [](json& g) { g["scope"] = "laser"; }, "scope: 'laser' is not one of crosshair"},
+      {"bad colour", [](json& g) { g["model"]["body"] = "green"; }, "model.body: 'green' is not a #rrggbb colour"},
+      {"typo", [](json& g) { g["rifle"]["magzine"] = 4; }, "rifle.magzine: unknown field"},
+      {"no model", [](json& g) { g.erase("model"); }, "model: missing"},
+  };
+  for (const Case& c : cases) {
+    json doc = ShippedJson();
+    json& gun = doc["snipers"][1];
+    const std::string name = gun["name"].get<std::string>();
+    c.spoil(gun);
+    const GunCatalogueLoad load = ParseGunCatalogue(doc.dump(), "guns.json");
+    EXPECT_FALSE(load.ok()) << c.what;
+    EXPECT_TRUE(load.catalogue.snipers.empty()) << c.what;
+    const std::string expected = "guns.json: sniper 2 (\"" + name + "\"): " + c.field;
+    EXPECT_NE(load.error.find(expected), std::string::npos) << c.what << "\n  got: " << load.error << "\n  want: " << expected;
+  }
+}
+
+TEST(GunCatalogue, BadFilesAreRejectedWithTheirName) {
+  EXPECT_NE(ParseGunCatalogue("{ \"snipers\": [", "guns.json").error.find("guns.json: not valid JSON"), std::string::npos);
+  EXPECT_NE(ParseGunCatalogue("{ \"snipers\": [] }", "guns.json").error.find("guns.json: snipers: needs 1 to 15"),
+            std::string::npos);
+  EXPECT_NE(ParseGunCatalogue("[1, 2]", "guns.json").error.find("guns.json: snipers: missing"), std::string::npos);
+  json doc = ShippedJson();
+  doc["snipers"][0].erase("name");
+  EXPECT_NE(ParseGunCatalogue(doc.dump(), "guns.json").error.find("guns.json: sniper 1: name: missing"), std::string::npos);
+
+  const std::filesystem::path missing = std::filesystem::path(testing::TempDir()) / "no_such_guns.json";
+  const GunCatalogueLoad load = LoadGunCatalogue(missing);
+  EXPECT_FALSE(load.ok());
+  EXPECT_NE(load.error.find("no_such_guns.json: cannot be read"), std::string::npos) << load.error;
+}
+
+}  // namespace
+}  // namespace content
