@@ -1,0 +1,153 @@
+#include "content/creatures/creature_body_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/creatures/creature_features.h"
+#include "content/creatures/creature_painter.h"
+#include "content/creatures/loft.h"
+#include "engine/core/log.h"
+#include "engine/render/mesh_builders.h"
+
+namespace content {
+namespace {
+
+using sc::Color;
+using sc::Mesh;
+using sc::Vector3;
+namespace math = sc::math;
+namespace meshes = sc::meshes;
+
+struct Tessellation {
+  int rings, segments;
+};
+
+// Enough rings that markings are not lost between them.
+int RingsForPattern(const SpeciesInfo& s, const PartChain& part, int rings) {
+  if (s.pattern.kind == PatternKind::None || s.pattern.kind == PatternKind::Saddle) return rings;
+  const int needed = static_cast<int>(PathLength(part.path) / (0.5f * std::max(s.pattern.scale, 0.01f)));
+  return std::clamp(needed, rings, 28);
+}
+
+Tessellation TessellationFor(const SpeciesInfo& s, const PartChain& part) {
+  switch (part.kind) {
+    case PartKind::Torso: return {RingsForPattern(s, part, 11), 10};
+    case PartKind::Neck: return {RingsForPattern(s, part, std::min(2 * s.neck.bones + 3, 13)), 8};
+    case PartKind::Head: return {7, 8};
+    case PartKind::Jaw: return {5, 6};
+    case PartKind::Tail: return {std::clamp(s.tail.bones + 3, 6, 14), 8};
+    case PartKind::HindLeg:
+    case PartKind::FrontLeg: {
+      const LegPlan& plan = part.kind == PartKind::HindLeg ? s.hind : s.front;
+      if (plan.style == LegStyle::Wing) return {8, 5};
+      return {s.pattern.legs ? RingsForPattern(s, part, 10) : 10, 7};
+    }
+  }
+  return {6, 8};
+}
+
+// Lowers the underside of the torso toward the middle; the back keeps its line.
+void SagBelly(std::vector<LoftRing>& rings, float sag) {
+  for (LoftRing& r : rings) {
+    const float k = 0.5f * sag * std::sin(math::kPi * r.u);
+    r.center -= r.up * k;
+    r.halfHeight += k;
+  }
+}
+
+struct MembranePoint {
+  Vector3 p;
+  int bone;
+};
+
+void AddMembraneTriangle(Mesh& m, const MembranePoint& a, const MembranePoint& b, const MembranePoint& c,
+                         const Color& color) {
+  const Vector3 n = math::Normalize(glm::cross(b.p - a.p, c.p - a.p));
+  for (int side = 0; side < 2; ++side) {
+    const MembranePoint* order[3] = {&a, side ? &c : &b, side ? &b : &c};
+    const auto base = static_cast<uint32_t>(m.vertices.size());
+    for (const MembranePoint* v : order) {
+      m.vertices.push_back(v->p);
+      m.normals.push_back(side ? -n : n);
+      m.colors.push_back(color);
+      m.uv.emplace_back(0.0f);
+      sc::BoneWeight w;
+      w.index[0] = static_cast<uint8_t>(v->bone);
+      m.boneWeights.push_back(w);
+    }
+    m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2});
+  }
+}
+
+// The skin between a wing's bones and the flank, seen from both sides.
+void AddWingMembranes(const SpeciesInfo& s, const CreatureLayout& l, Mesh& mesh) {
+  const Color skin = math::Lerp(s.colors.main, s.colors.dark, 0.35f);
+  const Color edge = math::Lerp(s.colors.main, s.colors.dark, 0.6f);
+  for (const LegDef& leg : l.legs) {
+    if (leg.style != LegStyle::Wing) continue;
+    const PartChain& part = l.parts[static_cast<size_t>(leg.part)];
+    const MembranePoint shoulder{part.joints[0], l.spine.back()};
+    const MembranePoint elbow{part.joints[1], leg.bones[0]};
+    const MembranePoint wrist{part.joints[2], leg.bones[1]};
+    const MembranePoint tip{part.joints[3], leg.bones[2]};
+    const MembranePoint hip{Vector3(static_cast<float>(leg.side) * 0.35f * s.torso.width, l.hip.y, l.hip.z),
+                            l.pelvis};
+    const float span = glm::length(tip.p - shoulder.p);
+    const MembranePoint trail{math::Lerp(tip.p, hip.p, 0.5f) + Vector3(0, 0, -0.12f * span), leg.bones[1]};
+    Mesh m;
+    AddMembraneTriangle(m, shoulder, elbow, hip, skin);
+    AddMembraneTriangle(m, elbow, trail, hip, skin);
+    AddMembraneTriangle(m, elbow, wrist, trail, skin);
+    AddMembraneTriangle(m, wrist, tip, trail, edge);
+    meshes::Append(mesh, m);
+  }
+}
+
+void AddEyes(const SpeciesInfo& s, const CreatureLayout& l, Mesh& mesh) {
+  const PartChain* head = l.Part(PartKind::Head);
+  if (!s.head.eyes || !head) return;
+  const PartFrame f = l.FrameAt(*head, 0.3f);
+  const float r = std::min(0.13f * s.head.height, 0.025f + 0.06f * s.head.height);
+  for (float side : {-1.0f, 1.0f}) {
+    const Vector3 at = f.position + f.right * (side * f.halfSize.x * 0.78f) + f.up * (f.halfSize.y * 0.45f);
+    const Color eye = s.colors.eye;
+    AppendBound(mesh, Blob(at, f.right, f.up, f.forward, Vector3(r * 0.8f, r, r), 6,
+                           [eye](const FaceSpot&) { return eye; }),
+                l.head);
+  }
+}
+
+}  // namespace
+
+void AppendSkinned(Mesh& mesh, Mesh part, const PartChain& chain) {
+  if (chain.bones.size() <= 1) {
+    AppendBound(mesh, part, chain.bones.empty() ? 0 : chain.bones[0]);
+    return;
+  }
+  for (size_t i = 1; i < chain.bones.size(); ++i)
+    if (chain.bones[i] != chain.bones[0] + static_cast<int>(i))
+      sc::Log::Error("Creatures: the bones of a chain are not contiguous");
+  meshes::SkinAlongChain(part, chain.joints, chain.bones[0], 0.3f);
+  meshes::Append(mesh, part);
+}
+
+void AppendBound(Mesh& mesh, const Mesh& part, int bone) { meshes::Append(mesh, part, sc::Matrix4(1.0f), bone); }
+
+Mesh BuildBodyMesh(const SpeciesInfo& s, const CreatureLayout& l, std::vector<ColliderDef>& colliders) {
+  const BodyPainter painter(s);
+  Mesh mesh;
+  mesh.name = s.name;
+  for (const PartChain& part : l.parts) {
+    const Tessellation t = TessellationFor(s, part);
+    std::vector<LoftRing> rings = RingsAlong(part.path, t.rings, part.halfSize, part.upHint);
+    if (part.kind == PartKind::Torso) SagBelly(rings, s.torso.belly * s.torso.height);
+    AppendSkinned(mesh, Loft(rings, t.segments, painter.For(part.kind)), part);
+  }
+  AddEyes(s, l, mesh);
+  AddWingMembranes(s, l, mesh);
+  AddFeatures(s, l, painter, mesh, colliders);
+  mesh.RecalculateBounds();
+  return mesh;
+}
+
+}  // namespace content

@@ -1,0 +1,56 @@
+#pragma once
+// Builds a creature's object tree from its species (no behaviour component; the level content
+// adds DinoBehaviourHandler and wires the parts below into it):
+//
+//   <Species>                 Animator (AnimCount 0..6 → idle, walk, run, eat, attack, hurt, die)
+//   ├─ <Armature>             child 0: the skeleton, "Rap/root/pelvis/tail0", "Rap/root/spine0/..."
+//   │   └─ bones ─ Col_*      body and head colliders, tagged "<X>_Body" / "<X>_Head", layer 10
+//   │            ─ organs     "<X>_Brain", "Heart", "Lungs" (tags "Brain", "Heart", "Lungs"), off
+//   │            ─ WK_*       weak points (tag "WeakPoint"), off, pulsing orange when shown
+//   ├─ Mesh                   child 1: SkinnedMeshRenderer (the x-ray material goes here)
+//   └─ MiniMapMarker          a marker without a sprite (the level gives it one)
+//
+// The model stands on its origin facing +Z, in metres.
+#include <string_view>
+#include <vector>
+
+#include "content/creatures/species_catalogue.h"
+#include "engine/render/material.h"
+
+namespace sc {
+class Animator;
+class GameObject;
+class SkinnedMeshRenderer;
+}  // namespace sc
+
+namespace content {
+
+struct CreatureParts {
+  sc::GameObject* root = nullptr;
+  sc::GameObject* armature = nullptr;  // child 0
+  sc::GameObject* body = nullptr;      // child 1
+  sc::SkinnedMeshRenderer* skin = nullptr;
+  sc::Animator* animator = nullptr;
+  sc::GameObject* brain = nullptr;
+  sc::GameObject* heart = nullptr;
+  sc::GameObject* lungs = nullptr;
+  std::vector<sc::GameObject*> weakPoints;
+  sc::GameObject* marker = nullptr;
+  sc::MaterialPtr normalMaterial, xrayMaterial;
+  const SpeciesInfo* species = nullptr;
+
+  bool valid() const { return root != nullptr; }
+};
+
+// Builds the tree in the current world (under `parent` when given). An unknown species logs an
+// error and builds nothing.
+CreatureParts BuildCreature(std::string_view species, sc::GameObject* parent = nullptr);
+sc::GameObject* BuildCreatureModel(std::string_view species, sc::GameObject* parent = nullptr);
+// The parts of a tree BuildCreature made (for instance a prefab copy).
+CreatureParts FindCreatureParts(sc::GameObject* root);
+
+// Shared materials: the faceted body (vertex colours, lit) and the translucent x-ray body.
+sc::MaterialPtr CreatureBodyMaterial();
+sc::MaterialPtr CreatureXRayMaterial();
+
+}  // namespace content

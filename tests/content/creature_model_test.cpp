@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "content/creatures/creature_blueprint.h"
+#include "content/creatures/creature_model.h"
+#include "content/creatures/species_catalogue.h"
+#include "engine/anim/animator.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/minimap_marker.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "tests/support/headless_world.h"
+
+namespace {
+
+using content::BuildCreature;
+using content::CreatureParts;
+using sc::Collider;
+using sc::GameObject;
+using sc::Vector3;
+
+struct Row {
+  const char* species;
+  const char* bodyTag;
+  const char* headTag;
+  const char* label;
+};
+
+// Every species the cross-hair label table names, with the tags shot resolution reads.
+constexpr std::array<Row, 24> kSpecies{{
+    {"T-Rex", "Rex_Body", "Rex_Head", "[T-Rex]"},
+    {"Raptor", "Rap_Body", "Rap_Head", "[Raptor]"},
+    {"Compsognathus", "Comp_Body", "Comp_Head", "[Compsognathus]"},
+    {"Dilophosaurus", "Dilo_Body", "Dilo_Head", "[Dilophosaur]"},
+    {"Spinosaurus", "Spino_Body", "Spino_Head", "[Spinosaurus]"},
+    {"Oviraptor", "Ovi_Body", "Ovi_Head", "[Oviraptor]"},
+    {"Brachiosaurus", "Brach_Body", "Brach_Head", "[Brachiosaurus]"},
+    {"Triceratops", "Tric_Body", "Tric_Head", "[Triceratops]"},
+    {"Stegosaurus", "Steg_Body", "Steg_Head", "[Stegosaurus]"},
+    {"Ankylosaurus", "Anky_Body", "Anky_Head", "[Ankylosaurus]"},
+    {"Parasaurolophus", "Para_Body", "Para_Head", "[Parasaurolophus]"},
+    {"Dimetrodon", "Dime_Body", "Dime_Head", "[Dimetrodon]"},
+    {"Pteranodon", "PTera", "PTera_Head", "[Pteranodon]"},
+    {"Giraffe", "Giraffe_Body", "Giraffe_Head", "[Giraffe]"},
+    {"Zebra", "Zebra_Body", "Zebra_Head", "[Zebra]"},
+    {"Lion", "Lion_Body", "Lion_Head", "[Lion]"},
+    {"Buffalo", "Buffalo_Body", "Buffalo_Head", "[Buffalo]"},
+    {"Hyena", "Hyena_Body", "Hyena_Head", "[Hyena]"},
+    {"Cheetah", "Cheetha_Body", "Cheetha_Head", "[Cheetha]"},
+    {"Rhino", "Rhino_Body", "Rhino_Head", "[Rhinoceros]"},
+    {"Gorilla", "Gorilla_Body", "Gorilla_Head", "[Gorilla]"},
+    {"Camel", "Camel_Body", "Camel_Head", "[Camel]"},
+    {"Hippo", "Hippo_Body", "Hippo_Head", "[Hippopotamus]"},
+    {"Deer", "Deer_Body", "Deer_Head", "[Deer]"},
+}};
+
+bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+// The sniper's cross-hair label rules, in their order: exact dinosaur tags, then animal tags by
+// substring, then organ node names.
+std::string Label(const std::string& tag, const std::string& name) {
+  static const std::array<std::pair<const char*, const char*>, 13> kDinos{{{"Anky", "[Ankylosaurus]"},
+                                                                          {"Brach", "[Brachiosaurus]"},
+                                                                          {"Comp", "[Compsognathus]"},
+                                                                          {"Dilo", "[Dilophosaur]"},
+                                                                          {"Rex", "[T-Rex]"},
+                                                                          {"Rap", "[Raptor]"},
+                                                                          {"Para", "[Parasaurolophus]"},
+                                                                          {"Tric", "[Triceratops]"},
+                                                                          {"Dime", "[Dimetrodon]"},
+                                                                          {"Ovi", "[Oviraptor]"},
+                                                                          {"Spino", "[Spinosaurus]"},
+                                                                          {"Steg", "[Stegosaurus]"},
+                                                                          {"PTera", "[Pteranodon]"}}};
+  for (const auto& [stem, label] : kDinos) {
+    const std::string s = stem;
+    if (s == "PTera" ? (tag == "PTera" || tag == "PTera_Head") : (tag == s + "_Body" || tag == s + "_Head"))
+      return label;
+  }
+  static const std::array<std::pair<const char*, const char*>, 11> kAnimals{{{"Giraffe", "[Giraffe]"},
+                                                                            {"Zebra", "[Zebra]"},
+                                                                            {"Lion", "[Lion]"},
+                                                                            {"Buffalo", "[Buffalo]"},
+                                                                            {"Hyena", "[Hyena]"},
+                                                                            {"Cheetha", "[Cheetha]"},
+                                                                            {"Rhino", "[Rhinoceros]"},
+                                                                            {"Gorilla", "[Gorilla]"},
+                                                                            {"Camel", "[Camel]"},
+                                                                            {"Hippo", "[Hippopotamus]"},
+                                                                            {"Deer", "[Deer]"}}};
+  for (const auto& [word, label] : kAnimals)
+    if (Has(tag, word)) return label;
+  if (Has(name, "_Brain")) return "[Brain]";
+  if (Has(name, "Heart")) return "[Heart]";
+  if (Has(name, "Lungs")) return "[Lungs]";
+  return "";
+}
+
+class CreatureModelTest : public sc::test::HeadlessWorldTest {
+ protected:
+  std::vector<Collider*> CollidersOf(GameObject* root) { return root->GetComponentsInChildren<Collider>(true); }
+};
+
+TEST_F(CreatureModelTest, CatalogueHoldsEverySpeciesOfTheLabelTable) {
+  const auto& catalogue = content::SpeciesCatalogue::Default();
+  ASSERT_EQ(catalogue.all().size(), kSpecies.size());
+  for (const Row& row : kSpecies) {
+    const content::SpeciesInfo* s = catalogue.Find(row.species);
+    ASSERT_NE(s, nullptr) << row.species;
+    EXPECT_EQ(s->bodyTag, row.bodyTag);
+    EXPECT_EQ(s->headTag, row.headTag);
+    EXPECT_EQ(s->label, row.label);
+    EXPECT_EQ(catalogue.Find(s->armature), s) << "found by armature name too";
+  }
+}
+
+TEST_F(CreatureModelTest, EverySpeciesHasItsTreeSkeletonAndHitParts) {
+  for (const Row& row : kSpecies) {
+    SCOPED_TRACE(row.species);
+    const CreatureParts parts = BuildCreature(row.species);
+    ASSERT_TRUE(parts.valid());
+    GameObject* root = parts.root;
+
+    // Child 0 the skeleton, child 1 the skinned body the x-ray material goes on.
+    ASSERT_GE(root->transform().childCount(), 2);
+    EXPECT_EQ(&root->transform().GetChild(0)->gameObject(), parts.armature);
+    auto* skin = root->transform().GetChild(1)->gameObject().GetComponent<sc::SkinnedMeshRenderer>();
+    ASSERT_NE(skin, nullptr);
+    ASSERT_TRUE(skin->sharedMesh && skin->sharedMesh->skinned());
+    EXPECT_GE(skin->bones().size(), 20u);
+    EXPECT_TRUE(skin->sharedMesh->Validate());
+    for (const sc::BoneWeight& w : skin->sharedMesh->boneWeights)
+      ASSERT_LT(w.index[0], skin->bones().size());
+    EXPECT_EQ(skin->sharedMaterial(), parts.normalMaterial);
+    EXPECT_NE(parts.xrayMaterial, nullptr);
+    ASSERT_NE(root->GetComponent<sc::Animator>(), nullptr);
+    EXPECT_TRUE(root->GetComponent<sc::Animator>()->HasParameter("AnimCount"));
+    EXPECT_NE(root->GetComponentInChildren<sc::MiniMapMarker>(), nullptr);
+
+    bool body = false, head = false;
+    int brains = 0, hearts = 0, lungs = 0, weak = 0;
+    for (Collider* c : CollidersOf(root)) {
+      const GameObject& go = c->gameObject();
+      const std::string& tag = go.tag();
+      const std::string& name = go.name();
+      EXPECT_EQ(go.layer(), content::kCreatureLayer) << name;
+      EXPECT_FALSE(c->isTrigger()) << name;
+      if (tag == row.bodyTag || tag == row.headTag) {
+        (tag == row.bodyTag ? body : head) = true;
+        EXPECT_TRUE(go.activeInHierarchy()) << name;
+        EXPECT_EQ(Label(tag, name), row.label) << name;
+        // A body part named like an organ or a weak point would be misread by shot resolution.
+        for (const char* word : {"_Brain", "Heart", "Lungs", "WK_"}) EXPECT_FALSE(Has(name, word)) << name;
+        continue;
+      }
+      EXPECT_FALSE(go.activeSelf()) << name << " is shown only when the level asks";
+      if (Has(name, "_Brain")) {
+        ++brains;
+        EXPECT_TRUE(Has(tag, "Brain"));
+        EXPECT_EQ(Label(tag, name), "[Brain]");
+      } else if (Has(name, "Heart")) {
+        ++hearts;
+        EXPECT_TRUE(Has(tag, "Heart"));
+        EXPECT_EQ(Label(tag, name), "[Heart]");
+      } else if (Has(name, "Lungs")) {
+        ++lungs;
+        EXPECT_TRUE(Has(tag, "Lungs"));
+        EXPECT_EQ(Label(tag, name), "[Lungs]");
+      } else if (Has(name, "WK_")) {
+        ++weak;
+        // No tag any shot rule matches: only the weak-point name decides.
+        for (const char* word : {"_Body", "_Head", "PTera", "Untagged"}) EXPECT_FALSE(Has(tag, word)) << tag;
+      } else {
+        ADD_FAILURE() << "unexpected collider " << name << " tagged " << tag;
+      }
+    }
+    EXPECT_TRUE(body);
+    EXPECT_TRUE(head);
+    EXPECT_EQ(brains, 1);
+    EXPECT_EQ(hearts, 1);
+    EXPECT_EQ(lungs, 1);
+    EXPECT_GE(weak, 3);
+    EXPECT_EQ(parts.brain->name(), std::string(parts.armature->name()) + "_Brain");
+    EXPECT_NE(parts.brain->GetComponent<sc::MeshRenderer>(), nullptr) << "organs show under the x-ray view";
+    EXPECT_EQ(parts.weakPoints.size(), static_cast<size_t>(weak));
+  }
+}
+
+TEST_F(CreatureModelTest, ModelsKeepTheirNominalSize) {
+  for (const Row& row : kSpecies) {
+    SCOPED_TRACE(row.species);
+    const content::CreatureBlueprint* bp = content::FindBlueprint(row.species);
+    ASSERT_NE(bp, nullptr);
+    const content::SpeciesInfo& s = *bp->species;
+    const sc::Bounds& b = bp->body->bounds;
+    const Vector3 size = b.size();
+    if (s.flies()) {
+      EXPECT_NEAR(size.x, s.wingspan, 0.2f * s.wingspan);
+      continue;
+    }
+    EXPECT_GT(size.z, 0.75f * s.length);
+    EXPECT_LT(size.z, 1.35f * s.length);
+    EXPECT_NEAR(b.min().y, 0.0f, 0.05f * s.hipHeight) << "feet on the ground at the origin";
+    EXPECT_GT(size.y, s.hipHeight);
+    EXPECT_LT(size.y, 3.5f * s.hipHeight);
+  }
+}
+
+TEST_F(CreatureModelTest, ShotsAtFlankAndHeadHitTheTaggedColliders) {
+  float x = 0.0f;
+  std::vector<std::pair<const Row*, CreatureParts>> built;
+  for (const Row& row : kSpecies) {
+    CreatureParts parts = BuildCreature(row.species);
+    x += 40.0f;  // apart, so no ray crosses a neighbour
+    parts.root->transform().SetPosition({x, 0.0f, 0.0f});
+    built.emplace_back(&row, parts);
+  }
+  Step();
+  for (const auto& [row, parts] : built) {
+    SCOPED_TRACE(row->species);
+    const content::CreatureLayout& l = content::FindBlueprint(row->species)->layout;
+    const Vector3 origin = parts.root->transform().position();
+    const auto shoot = [&](const Vector3& target) {
+      sc::RaycastHit hit;
+      const Vector3 from = origin + target + Vector3(15.0f, 0.0f, 0.0f);
+      EXPECT_TRUE(sc::Physics::Raycast(from, Vector3(-1, 0, 0), 30.0f, hit));
+      return hit.collider ? hit.collider->gameObject().tag() : std::string();
+    };
+    const content::PartFrame flank = l.FrameAt(*l.Part(content::PartKind::Torso), 0.5f);
+    EXPECT_EQ(shoot(flank.position), row->bodyTag);
+    const content::PartFrame head = l.FrameAt(*l.Part(content::PartKind::Head), 0.5f);
+    EXPECT_EQ(shoot(head.position), row->headTag);
+  }
+}
+
+TEST_F(CreatureModelTest, BodyControllerBonePathsResolve) {
+  const CreatureParts rap = BuildCreature("Raptor");
+  sc::Transform& r = rap.root->transform();
+  std::string tail = "Rap/root/pelvis/tail0";
+  for (int i = 1; i <= 11; ++i) tail += "/tail" + std::to_string(i);
+  std::string spine = "Rap/root/spine0";
+  for (int i = 1; i <= 5; ++i) spine += "/spine" + std::to_string(i);
+  for (const std::string& path : {tail, spine, spine + "/left arm0", spine + "/right arm0",
+                                  spine + "/neck0/neck1/neck2/neck3/head"})
+    EXPECT_NE(r.Find(path), nullptr) << path;
+
+  const CreatureParts anky = BuildCreature("Ankylosaurus");
+  sc::Transform& a = anky.root->transform();
+  for (const char* path : {"Anky/root/pelvis/tail0/tail1/tail2/tail3/tail4/tail5", "Anky/root/spine0/spine1/spine2",
+                           "Anky/root/spine0/spine1/spine2/spine3/spine4/neck0/neck1/neck2/neck3/head"})
+    EXPECT_NE(a.Find(path), nullptr) << path;
+
+  // Each bone's local Y runs along it and local Z points up, so a turn about Z swings it sideways.
+  const sc::Transform* spine0 = r.Find("Rap/root/spine0");
+  const sc::Transform* spine1 = r.Find("Rap/root/spine0/spine1");
+  const Vector3 along = sc::math::Normalize(spine1->position() - spine0->position());
+  EXPECT_GT(sc::math::Dot(spine0->rotation() * Vector3(0, 1, 0), along), 0.99f);
+  EXPECT_GT((spine0->rotation() * Vector3(0, 0, 1)).y, 0.9f);
+}
+
+TEST_F(CreatureModelTest, BodyControllersFindTheirStatesAndParameters) {
+  const struct {
+    const char* species;
+    std::array<const char*, 7> states;
+  } kCases[] = {{"Raptor", {"Rap|StandA", "Rap|Walk", "Rap|Run", "Rap|EatA", "Rap|AttackA", "Rap|StandC", "Rap|Die"}},
+                {"Ankylosaurus",
+                 {"Anky|Stand1A", "Anky|Walk", "Anky|Run", "Anky|EatA", "Anky|AttackLoop", "Anky|Stand1B", "Anky|Die1"}}};
+  for (const auto& c : kCases) {
+    const sc::ControllerPtr& controller = content::FindBlueprint(c.species)->controller;
+    for (const char* state : c.states) EXPECT_GE(controller->FindState(state), 0) << state;
+    for (const char* p : {"AnimCount", "State", "Idle", "Attack", "Onground"})
+      EXPECT_GE(controller->FindParameter(p), 0) << p;
+  }
+}
+
+TEST_F(CreatureModelTest, AnimCountReachesEveryStateOfEverySpecies) {
+  for (const Row& row : kSpecies) {
+    SCOPED_TRACE(row.species);
+    const CreatureParts parts = BuildCreature(row.species);
+    const content::StateNames& states = parts.species->states;
+    for (int k : {1, 2, 3, 4, 5, 0, 6}) {
+      parts.animator->SetInteger("AnimCount", k);
+      Step(20);
+      const sc::AnimatorStateInfo info = parts.animator->GetCurrentAnimatorStateInfo(0);
+      EXPECT_TRUE(info.IsName(states[static_cast<size_t>(k)])) << "AnimCount " << k << " plays " << info.name();
+      EXPECT_FALSE(parts.animator->IsInTransition(0));
+    }
+    world.DestroyImmediate(parts.root);
+  }
+}
+
+TEST_F(CreatureModelTest, ViewerParametersDriveTheModelWhileAnimCountIsZero) {
+  const CreatureParts parts = BuildCreature("Raptor");
+  parts.animator->SetInteger("State", 1);
+  Step(20);
+  EXPECT_TRUE(parts.animator->GetCurrentAnimatorStateInfo(0).IsName("Rap|Walk"));
+  parts.animator->SetInteger("State", 0);
+  parts.animator->SetBool("Attack", true);
+  Step(20);
+  EXPECT_TRUE(parts.animator->GetCurrentAnimatorStateInfo(0).IsName("Rap|AttackA"));
+}
+
+TEST_F(CreatureModelTest, BoundPoseMatchesTheMeshAndClipsMoveIt) {
+  const CreatureParts parts = BuildCreature("Zebra");
+  sc::Mesh baked;
+  parts.skin->BakeMesh(baked);
+  const sc::Mesh& mesh = *parts.skin->sharedMesh;
+  ASSERT_EQ(baked.vertices.size(), mesh.vertices.size());
+  float worst = 0.0f;
+  for (size_t i = 0; i < mesh.vertices.size(); ++i)
+    worst = std::max(worst, sc::math::Distance(baked.vertices[i], mesh.vertices[i]));
+  EXPECT_LT(worst, 1e-3f) << "skinned at the bind pose the body is the mesh";
+
+  sc::Transform* thigh = parts.root->transform().Find("Zebra/root/pelvis/left leg0");
+  ASSERT_NE(thigh, nullptr);
+  const sc::Quaternion bind = thigh->localRotation();
+  parts.animator->SetInteger("AnimCount", 1);
+  Step(15);
+  EXPECT_GT(sc::math::Angle(thigh->localRotation(), bind), 5.0f) << "walking swings the legs";
+
+  parts.animator->SetInteger("AnimCount", 6);
+  StepSeconds(2.5f);
+  parts.skin->BakeMesh(baked);
+  baked.RecalculateBounds();
+  EXPECT_LT(baked.bounds.max().y, 0.6f * mesh.bounds.max().y) << "the dead body lies on the ground";
+  EXPECT_GT(baked.bounds.min().y, -0.25f) << "and not under it";
+}
+
+TEST_F(CreatureModelTest, PteranodonFlapsItsWings) {
+  const CreatureParts parts = BuildCreature("Pteranodon");
+  sc::Transform* wing = parts.root->transform().Find("PTera/root/spine0/spine1/spine2/right wing0");
+  ASSERT_NE(wing, nullptr);
+  parts.animator->SetInteger("AnimCount", 1);
+  float low = 1e9f, high = -1e9f;
+  for (int i = 0; i < 60; ++i) {
+    Step();
+    const float tipY = wing->TransformPoint(Vector3(0, 1, 0)).y;
+    low = std::min(low, tipY);
+    high = std::max(high, tipY);
+  }
+  EXPECT_GT(high - low, 0.3f);
+}
+
+TEST_F(CreatureModelTest, FindCreaturePartsRecoversABuiltTree) {
+  const CreatureParts built = BuildCreature("Stegosaurus");
+  const CreatureParts found = content::FindCreatureParts(built.root);
+  EXPECT_EQ(found.armature, built.armature);
+  EXPECT_EQ(found.skin, built.skin);
+  EXPECT_EQ(found.animator, built.animator);
+  EXPECT_EQ(found.brain, built.brain);
+  EXPECT_EQ(found.heart, built.heart);
+  EXPECT_EQ(found.lungs, built.lungs);
+  EXPECT_EQ(found.weakPoints, built.weakPoints);
+  EXPECT_EQ(found.marker, built.marker);
+  EXPECT_EQ(found.species, built.species);
+}
+
+TEST_F(CreatureModelTest, UnknownSpeciesBuildsNothing) {
+  sc::LogCapture log;
+  EXPECT_FALSE(BuildCreature("Unicorn").valid());
+  EXPECT_TRUE(log.Contains("Unicorn"));
+}
+
+}  // namespace
