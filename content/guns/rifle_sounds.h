@@ -2,9 +2,6 @@
 // The rifle's sounds by name ("rifle_shot", "bolt_click", "mag_click", "empty_click",
 // "shell_tinkle"), and the reload sound laid out along the reload clip: magazine out, magazine in
 // half way, the bolt at the end.
-//
-// GunSound stands in for the game's sound library until it lands: it synthesises a short, plain
-// version of each named sound. The rig only ever asks GunSound, so switching over is one line.
 #include <string_view>
 
 #include "content/guns/gun_catalogue.h"
@@ -12,7 +9,7 @@
 
 namespace content {
 
-// The named sound (cached per name); an unknown name gives a short click and a logged warning.
+// The named sound from the game's sound library.
 sc::AudioClipPtr GunSound(std::string_view name);
 
 // One clip `seconds` long: the gun's magazine sound at 0.08 and 0.6 of it, its bolt at 0.78.
