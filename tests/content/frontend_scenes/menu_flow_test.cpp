@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/loading/tip_list.h"
+#include "content/menu/menu_scene.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
+#include "game/flow/loading_page.h"
+#include "game/flow/sound_manager.h"
+#include "game/frontend/level_selection_handler.h"
+#include "game/frontend/menu_handler.h"
+#include "game/frontend/upgrade_manager.h"
+#include "game/services/ad_manager.h"
+#include "tests/content/frontend_scenes/frontend_fixture.h"
+
+namespace content {
+namespace {
+
+using game::StaticVariables;
+using test::FrontendScenesTest;
+
+class MenuFlowTest : public FrontendScenesTest {
+ protected:
+  void OpenMenuAlone() {
+    world.scenes().LoadScene(kMenuScene);
+    Step(2);
+    StepSeconds(1.0f);
+  }
+  void TapMenu(const char* name, float settle = 1.0f) { Tap("MenuCanvas", name, settle); }
+};
+
+TEST_F(MenuFlowTest, TappingThroughTheRealScenesLaunchesDinoLevelOne) {
+  StartGame();
+  game::AdManager* ads = game::AdManager::Instance();
+  game::Sound_Manager* sounds = game::Sound_Manager::_instance.get();
+  StepSeconds(1.0f);
+
+  TapMenu("Btn_Play");
+  TapMenu(kModeButtons[0]);
+  EXPECT_EQ(StaticVariables::_iSelectedMode.get(), 0);
+  ASSERT_TRUE(game::LevelSelectionHandler::_instance);
+  EXPECT_EQ(game::LevelSelectionHandler::_instance->gameObject().name(), kLevelListPanels[0]);
+
+  TapMenu("Btn_Level_1", 1.6f);
+  EXPECT_EQ(StaticVariables::mi_CurrentLevel.get(), 1);
+  EXPECT_EQ(StaticVariables::mi_Guntype.get(), 1);
+  ASSERT_TRUE(game::UpgradeManager::_instance);
+  EXPECT_TRUE(game::UpgradeManager::_instance->gameObject().activeInHierarchy());
+  EXPECT_TRUE(game::UpgradeManager::_instance->mg_SniperGuns.front()->activeSelf()) << "gun 1 is on show";
+
+  TapMenu("Btn_Play", 0.0f);
+  EXPECT_EQ(StaticVariables::_sSceneToLoad, "1_Sniper_Forest");
+  ASSERT_TRUE(StepUntilScene("LoadingScene", 5));
+  Step();
+  auto* page = sc::FindObjectOfType<game::LoadingPage>();
+  ASSERT_NE(page, nullptr);
+  const std::vector<std::string> tips = LoadTips();
+  ASSERT_FALSE(tips.empty());
+  EXPECT_NE(std::find(tips.begin(), tips.end(), page->Text_Fact->text), tips.end()) << page->Text_Fact->text;
+
+  ASSERT_TRUE(StepUntilScene("1_Sniper_Forest", 400)) << "still in " << ActiveScene();
+  auto* note = sc::GameObject::Find("PlaceholderCanvas/Panel/Text_Mission");
+  ASSERT_NE(note, nullptr);
+  EXPECT_EQ(note->GetComponent<sc::Text>()->text, "Dino level 1, sniper rifle");
+  EXPECT_EQ(game::AdManager::Instance(), ads) << "the advert component survives";
+  EXPECT_EQ(game::Sound_Manager::_instance.get(), sounds) << "the sound manager survives";
+
+  // Back through the loading screen to the Dino level list.
+  Tap("PlaceholderCanvas", "Btn_Menu", 0.0f);
+  ASSERT_TRUE(StepUntilScene("0_Menu", 400)) << "still in " << ActiveScene();
+  StepSeconds(1.0f);
+  ASSERT_TRUE(game::LevelSelectionHandler::_instance);
+  EXPECT_EQ(game::LevelSelectionHandler::_instance->gameObject().name(), kLevelListPanels[0]);
+  EXPECT_TRUE(sc::UiTestInput::TapButton(world, Root("MenuCanvas"), "Btn_Level_1"));
+}
+
+// Scrolls the list so that item `n` stands in the middle of the view.
+void ScrollTo(game::LevelSelectionHandler& list, int n) {
+  const float viewWidth = list._scrRect->viewportObject().GetComponent<sc::RectTransform>()->rect().width;
+  sc::Transform& content = list._content->transform();
+  const float x = MenuLayout::kFirstItemX + MenuLayout::kItemSpacing * static_cast<float>(n - 1);
+  content.SetLocalPosition({viewWidth * 0.5f - x, content.localPosition().y, 0.0f});
+}
+
+TEST_F(MenuFlowTest, EachListHoldsThirtyItemsTappableExactlyWhenUnlocked) {
+  const int unlocked[3] = {30, 5, 1};
+  StaticVariables::mi_UnlockedLevels = unlocked[0];
+  StaticVariables::mi_UnlockedDeerLevels = unlocked[1];
+  StaticVariables::mi_UnlockedWildLevels = unlocked[2];
+  OpenMenuAlone();
+  TapMenu("Btn_Play");
+  for (int mode = 0; mode < 3; ++mode) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    TapMenu(kModeButtons[mode]);
+    game::LevelSelectionHandler* list = game::LevelSelectionHandler::_instance.get();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->mlist_Levels.size(), 30u);
+    ASSERT_EQ(list->mlist_BtnSelect.size(), 30u);
+    for (int n = 1; n <= 30; ++n) {
+      ScrollTo(*list, n);
+      Step();
+      EXPECT_EQ(list->mlist_LevelNum[static_cast<size_t>(n - 1)]->text, "MISSION " + std::to_string(n));
+      const auto* select = list->mlist_BtnSelect[static_cast<size_t>(n - 1)]->GetComponent<sc::RectTransform>();
+      EXPECT_EQ(select->gameObject().name(), kLevelButtonPrefix + std::to_string(n));
+      EXPECT_EQ(sc::UiTestInput::CanTap(world, *select), n <= unlocked[mode]) << "level " << n;
+    }
+    if (mode == 0) {
+      // A Dino card's picture shows that level's brief.
+      ScrollTo(*list, 12);
+      Step();
+      auto* picture = list->mlist_LvlImages[11]->GetComponent<sc::RectTransform>();
+      ASSERT_TRUE(sc::UiTestInput::TapWidget(world, *picture));
+      Step(2);
+      EXPECT_EQ(
+          sc::GameObject::Find("MenuCanvas/Menu/DinoLevels/MissionBrief/Text_LevelNum")->GetComponent<sc::Text>()->text,
+          "Mission 12");
+      EXPECT_EQ(StaticVariables::mi_CurrentLevel.get(), 12);
+    }
+    TapMenu("Btn_LSBack");
+  }
+}
+
+TEST_F(MenuFlowTest, FreeWorldGoesStraightToTheAssaultArmouryAndBackToTheModes) {
+  OpenMenuAlone();
+  TapMenu("Btn_Play");
+  TapMenu(kModeButtons[3], 1.6f);
+  EXPECT_EQ(StaticVariables::mi_Guntype.get(), 2);
+  game::UpgradeManager* armoury = game::UpgradeManager::_instance.get();
+  ASSERT_NE(armoury, nullptr);
+  EXPECT_EQ(armoury->mg_UIObjs[1]->transform().localScale().x, 1.0f) << "the assault page";
+  EXPECT_TRUE(armoury->mg_AssaultGuns.front()->activeSelf());
+  EXPECT_EQ(armoury->Text_AssaultGunName->text, armoury->ms_Assault_GunNames.front());
+
+  // Browse to gun 2 (locked, no coins): the buy button shows its price.
+  TapMenu("Btn_NextUpgrade");
+  EXPECT_EQ(armoury->mi_GunID, 2);
+  EXPECT_TRUE(armoury->mg_BtnBuy_A->activeSelf());
+  EXPECT_EQ(armoury->Text_AssaultCost->text, std::to_string(armoury->mi_AssaultCost[1]));
+
+  TapMenu("Btn_Back");
+  EXPECT_FALSE(armoury->gameObject().activeInHierarchy());
+  ASSERT_TRUE(game::MenuHandler::_instance);
+  EXPECT_EQ(game::MenuHandler::_instance->mg_UIObjs[3]->transform().localScale().x, 1.0f) << "the mode page";
+}
+
+}  // namespace
+}  // namespace content
