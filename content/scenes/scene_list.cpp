@@ -2,6 +2,7 @@
 
 #include "content/loading/loading_scene.h"
 #include "content/menu/menu_scene.h"
+#include "content/missions/sniper_mission_scene.h"
 #include "content/render_test/render_test_scene.h"
 #include "content/scenes/mission_placeholder_scene.h"
 #include "content/startup/startup_scene.h"
@@ -12,8 +13,13 @@ void RegisterScenes(sc::SceneManager& scenes) {
   scenes.Register(kStartUpScene, &BuildStartUpScene);
   scenes.Register(kMenuScene, &BuildMenuScene);
   scenes.Register(kLoadingScene, &BuildLoadingScene);
-  // Stand-ins until the mission scenes are built.
-  for (const char* mission : kMissionScenes) scenes.Register(mission, MissionPlaceholderScene(mission));
+  // The sniper scenes; stand-ins for the mission scenes not built yet.
+  for (const char* mission : kMissionScenes) {
+    if (sc::SceneBuilder sniper = SniperMissionSceneBuilder(mission))
+      scenes.Register(mission, std::move(sniper));
+    else
+      scenes.Register(mission, MissionPlaceholderScene(mission));
+  }
   scenes.Register(kRenderTestScene, &BuildRenderTestScene);
 }
 

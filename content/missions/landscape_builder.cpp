@@ -1,0 +1,278 @@
+#include "content/missions/landscape_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "content/missions/scatter_random.h"
+#include "content/missions/scenery_prototypes.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/sphere_collider.h"
+#include "engine/physics/terrain_collider.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+
+namespace content {
+namespace {
+
+using sc::Color;
+using sc::GameObject;
+using sc::Mesh;
+using sc::Vector2;
+using sc::Vector3;
+namespace meshes = sc::meshes;
+namespace math = sc::math;
+
+constexpr float kChunkSize = 175.0f;
+
+Color Scale(const Color& c, float s) { return {c.r * s, c.g * s, c.b * s, c.a}; }
+
+// The sun's travel direction for a style.
+Vector3 SunDirection(const LandscapeStyle& style) { return math::Euler(style.sunEuler) * math::kForward; }
+
+Color GroundColour(const LandscapeStyle& s, const Vector3& p, const Vector3& n, const Vector3& toSun) {
+  const float patch = noise::Value(p.x / 65.0f, p.z / 65.0f, s.terrain.seed ^ 0x77u);
+  const float t = math::Clamp01(0.5f + p.y / 24.0f + 0.6f * (noise::Value(p.x / 140.0f, p.z / 140.0f, s.terrain.seed) - 0.5f));
+  Color c = math::Lerp(s.groundLow, s.groundHigh, t);
+  c = math::Lerp(c, s.groundPatch, 0.85f * math::InverseLerp(0.63f, 0.77f, patch));
+  // Mottling: darker and lighter swathes a few facets across.
+  const float mottle = noise::Value(p.x / 22.0f, p.z / 22.0f, s.terrain.seed ^ 0x99u);
+  c = Scale(c, 0.88f + 0.24f * mottle);
+  if (s.snow) c = math::Lerp(c, s.snowShade, math::InverseLerp(0.35f, -0.15f, glm::dot(n, toSun)));
+  c = math::Lerp(c, s.groundRock, math::InverseLerp(0.80f, 0.68f, n.y));
+  // A little per-facet variation keeps the facets readable.
+  const float jitter = 0.91f + 0.14f * LatticeValue(static_cast<int>(p.x * 3.0f), static_cast<int>(p.z * 3.0f), 5u);
+  return Scale(c, jitter);
+}
+
+// A triangle with its own three vertices and face normal, wound to face up.
+void AddFacet(Mesh& m, Vector3 a, Vector3 b, Vector3 c, const Color& colour) {
+  Vector3 n = glm::cross(b - a, c - a);
+  if (n.y < 0.0f) {
+    std::swap(b, c);
+    n = -n;
+  }
+  n = glm::normalize(n);
+  const auto base = static_cast<uint32_t>(m.vertices.size());
+  for (const Vector3& v : {a, b, c}) {
+    m.vertices.push_back(v);
+    m.normals.push_back(n);
+    m.colors.push_back(colour);
+  }
+  m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2});
+}
+
+// One chunk of scenery: merged mesh and the colliders that stop shots.
+struct Chunk {
+  Mesh mesh;
+  struct Blocker {
+    bool capsule;
+    Vector3 centre;
+    float radius, height;
+  };
+  std::vector<Blocker> blockers;
+};
+
+class ChunkGrid {
+ public:
+  explicit ChunkGrid(float size) : size_(size), perSide_(std::max(1, static_cast<int>(std::ceil(size / kChunkSize)))) {}
+  Chunk& At(Vector2 p) {
+    const auto cell = [&](float v) {
+      return std::clamp(static_cast<int>((v + 0.5f * size_) / kChunkSize), 0, perSide_ - 1);
+    };
+    return chunks_[cell(p.y) * perSide_ + cell(p.x)];
+  }
+  std::map<int, Chunk>& all() { return chunks_; }
+
+ private:
+  float size_;
+  int perSide_;
+  std::map<int, Chunk> chunks_;
+};
+
+// Appends a turned and uniformly scaled copy of the prototype (bounds are computed once, when
+// the chunk is finished).
+void Place(Chunk& chunk, const Prototype& proto, const Vector3& foot, float yaw, float scale) {
+  Mesh& dst = chunk.mesh;
+  const Mesh& src = proto.mesh;
+  const float r = math::kDeg2Rad * yaw, c = std::cos(r), s = std::sin(r);
+  const auto turn = [c, s](const Vector3& v) { return Vector3(c * v.x + s * v.z, v.y, -s * v.x + c * v.z); };
+  const auto base = static_cast<uint32_t>(dst.vertices.size());
+  for (size_t i = 0; i < src.vertices.size(); ++i) {
+    dst.vertices.push_back(foot + scale * turn(src.vertices[i]));
+    dst.normals.push_back(turn(src.normals[i]));
+    dst.colors.push_back(src.colors.empty() ? Color::White() : src.colors[i]);
+  }
+  for (uint32_t index : src.triangles) dst.triangles.push_back(base + index);
+}
+
+}  // namespace
+
+GameObject* BuildSky(const LandscapeStyle& s, GameObject* parent) {
+  sc::RenderSettings::Reset();
+  sc::RenderSettings::ambientLight = s.ambient;
+  sc::RenderSettings::skyTopColor = s.skyTop;
+  sc::RenderSettings::skyHorizonColor = s.skyHorizon;
+  sc::RenderSettings::skyGroundColor = s.skyGround;
+  sc::RenderSettings::fog = true;
+  sc::RenderSettings::fogColor = s.fogColor;
+  sc::RenderSettings::fogMode = sc::FogMode::Linear;
+  sc::RenderSettings::fogStartDistance = s.fogStart;
+  sc::RenderSettings::fogEndDistance = s.fogEnd;
+
+  GameObject* sun = GameObject::Create("Sun", parent);
+  sun->transform().SetRotation(math::Euler(s.sunEuler));
+  auto* light = sun->AddComponent<sc::Light>();
+  light->color = s.sunColor;
+  light->intensity = s.sunIntensity;
+  return sun;
+}
+
+GameObject* BuildGround(const LandscapeStyle& s, const Terrain& terrain, GameObject* parent) {
+  const int n = terrain.samplesPerSide();
+  const float cell = terrain.cellSize();
+  const Vector3 corner = terrain.corner();
+  const Vector3 toSun = -SunDirection(s);
+  Mesh mesh;
+  mesh.name = "Ground";
+  const size_t facets = static_cast<size_t>(n - 1) * (n - 1) * 2;
+  mesh.vertices.reserve(facets * 3);
+  mesh.normals.reserve(facets * 3);
+  mesh.colors.reserve(facets * 3);
+  mesh.triangles.reserve(facets * 3);
+  const auto point = [&](int x, int z) {
+    return Vector3(corner.x + x * cell, terrain.SampleAt(x, z), corner.z + z * cell);
+  };
+  for (int z = 0; z + 1 < n; ++z)
+    for (int x = 0; x + 1 < n; ++x) {
+      const Vector3 p00 = point(x, z), p10 = point(x + 1, z), p01 = point(x, z + 1), p11 = point(x + 1, z + 1);
+      // The collider's split: (x, z)-(x+1, z)-(x, z+1) and (x+1, z)-(x+1, z+1)-(x, z+1).
+      for (const auto& tri : {std::array<Vector3, 3>{p00, p10, p01}, std::array<Vector3, 3>{p10, p11, p01}}) {
+        Vector3 nrm = glm::normalize(glm::cross(tri[1] - tri[0], tri[2] - tri[0]));
+        if (nrm.y < 0.0f) nrm = -nrm;
+        AddFacet(mesh, tri[0], tri[1], tri[2], GroundColour(s, (tri[0] + tri[1] + tri[2]) / 3.0f, nrm, toSun));
+      }
+    }
+  mesh.RecalculateBounds();
+
+  GameObject* ground = GameObject::Create("Ground", parent);
+  ground->SetLayer(kGroundLayer);
+  ground->AddComponent<sc::MeshRenderer>(meshes::Share(std::move(mesh)), sc::Material::Lit());
+  GameObject* collider = GameObject::Create("GroundCollider", ground);
+  collider->SetLayer(kGroundLayer);
+  collider->transform().SetPosition(corner);
+  collider->AddComponent<sc::TerrainCollider>(n, n, terrain.heights(), cell);
+  return ground;
+}
+
+VegetationStats BuildVegetation(const LandscapeStyle& s, const Terrain& terrain, const ClearZones& clear,
+                                const std::vector<Vector2>& stands, GameObject* parent) {
+  VegetationStats stats;
+  ScatterRandom rng(s.terrain.seed * 7919u + 3u);
+  ChunkGrid grid(terrain.shape().size);
+  const TreeSet trees = MakeTrees(s);
+  const float reach = s.vegetationRadius;
+  const auto inReach = [&](Vector2 p) { return glm::length(p) <= reach; };
+
+  // Forest in clumps and meadows between them, with a lone tree here and there.
+  if (!trees.prototypes.empty()) {
+    const float step = s.treeSpacing;
+    const uint32_t seed = s.terrain.seed ^ 0x1234u;
+    for (float gz = -reach; gz <= reach; gz += step)
+      for (float gx = -reach; gx <= reach; gx += step) {
+        const Vector2 p(gx + rng.Range(-0.45f, 0.45f) * step, gz + rng.Range(-0.45f, 0.45f) * step);
+        const float dice = rng.Value(), pick = rng.Value(), yaw = rng.Range(0.0f, 360.0f), grow = rng.Value();
+        const int variant = rng.Index(8);
+        if (!inReach(p)) continue;
+        const float forest = noise::Value(p.x / 150.0f, p.y / 150.0f, seed) +
+                             0.3f * (noise::Value(p.x / 45.0f, p.y / 45.0f, seed ^ 0x4321u) - 0.5f);
+        float keep = forest < ForestThreshold(s.forestCover) ? 0.85f : 0.035f;
+        if (glm::length(p) > 0.75f * reach) keep *= 0.6f;  // far off, lost in the fog
+        if (dice > keep * clear.KeepChance(p, 2.0f)) continue;
+        if (terrain.Normal(p.x, p.y).y < 0.82f) continue;
+        const int kind = PickKind(trees, pick);
+        const int first = trees.kindStart[kind], count = trees.kindStart[kind + 1] - first;
+        if (count <= 0) continue;
+        const Prototype& proto = trees.prototypes[first + variant % count];
+        const float scale = math::Lerp(s.treeScaleMin, s.treeScaleMax, grow);
+        const Vector3 foot = terrain.OnGround(p, -0.2f);
+        Chunk& chunk = grid.At(p);
+        Place(chunk, proto, foot, yaw, scale);
+        ++stats.trees;
+        if (glm::length(p) <= s.colliderRadius) {
+          chunk.blockers.push_back({true, foot + Vector3(0, 0.5f * proto.height * scale, 0), proto.blockRadius * scale,
+                                    proto.height * scale});
+        }
+      }
+  }
+
+  // Boulders, with colliders near the play area.
+  std::vector<Prototype> boulders;
+  for (uint32_t i = 0; i < 4; ++i) boulders.push_back(Boulder(Scale(s.rockColor, 0.9f + 0.06f * i), 91u + i));
+  for (int placed = 0, tries = 0; placed < s.rocks && tries < s.rocks * 20; ++tries) {
+    const Vector2 p(rng.Range(-reach, reach), rng.Range(-reach, reach));
+    const float size = rng.Range(1.0f, 3.4f), yaw = rng.Range(0.0f, 360.0f);
+    const int variant = rng.Index(static_cast<int>(boulders.size()));
+    if (!inReach(p) || clear.KeepChance(p, size + 1.0f) < 1.0f) continue;
+    const Prototype& proto = boulders[variant];
+    const Vector3 foot = terrain.OnGround(p, -0.25f * size);
+    Chunk& chunk = grid.At(p);
+    Place(chunk, proto, foot, yaw, size);
+    if (glm::length(p) <= s.colliderRadius)
+      chunk.blockers.push_back({false, foot + Vector3(0, 0.35f * size, 0), proto.blockRadius * size, 0.0f});
+    ++placed;
+    ++stats.rocks;
+  }
+
+  // Bushes: no colliders, shots pass through leaves.
+  std::vector<Prototype> bushes;
+  for (const Color& c : s.bushColors) bushes.push_back(Bush(c));
+  if (!bushes.empty())
+    for (int placed = 0, tries = 0; placed < s.bushes && tries < s.bushes * 20; ++tries) {
+      const Vector2 p(rng.Range(-reach, reach), rng.Range(-reach, reach));
+      const float size = rng.Range(0.7f, 1.5f), yaw = rng.Range(0.0f, 360.0f);
+      const int variant = rng.Index(static_cast<int>(bushes.size()));
+      if (!inReach(p) || clear.KeepChance(p, 1.0f) < 1.0f) continue;
+      Place(grid.At(p), bushes[variant], terrain.OnGround(p, -0.1f), yaw, size);
+      ++placed;
+      ++stats.bushes;
+    }
+
+  // Tufts of grass around the stands, where the eye rests between shots.
+  std::vector<Prototype> tufts;
+  for (const Color& c : s.tuftColors) tufts.push_back(Tuft(c));
+  if (!tufts.empty())
+    for (const Vector2& stand : stands)
+      for (int i = 0; i < s.tuftsPerStand; ++i) {
+        const float a = rng.Range(0.0f, 2.0f * math::kPi), r = 8.0f + 180.0f * rng.Value() * rng.Value();
+        const float size = rng.Range(0.7f, 1.4f), yaw = rng.Range(0.0f, 360.0f);
+        const int variant = rng.Index(static_cast<int>(tufts.size()));
+        const Vector2 p = stand + r * Vector2(std::cos(a), std::sin(a));
+        Place(grid.At(p), tufts[variant], terrain.OnGround(p, -0.05f), yaw, size);
+        ++stats.tufts;
+      }
+
+  const sc::MaterialPtr material = sc::Material::Lit();
+  for (auto& [index, chunk] : grid.all()) {
+    if (chunk.mesh.vertices.empty()) continue;
+    chunk.mesh.RecalculateBounds();
+    GameObject* obj = GameObject::Create("Scenery_" + std::to_string(index), parent);
+    obj->AddComponent<sc::MeshRenderer>(meshes::Share(std::move(chunk.mesh)), material);
+    for (const Chunk::Blocker& b : chunk.blockers) {
+      if (b.capsule)
+        obj->AddComponent<sc::CapsuleCollider>(b.radius, std::max(b.height, 2.0f * b.radius), sc::CapsuleCollider::kAxisY,
+                                               b.centre);
+      else
+        obj->AddComponent<sc::SphereCollider>(b.radius, b.centre);
+      ++stats.colliders;
+    }
+    ++stats.chunks;
+  }
+  return stats;
+}
+
+}  // namespace content

@@ -1,0 +1,20 @@
+#pragma once
+// The HUD pieces only some levels use, shown while their level object is switched on: the
+// countdown clock of a timed level and the health bar of a guarded bystander.
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace content {
+
+class LevelHudExtras : public sc::Component {
+ public:
+  sc::Ref<sc::GameObject> clock;       // carries game::TimerHandler
+  float timeLimit = 0.0f;              // seconds; 0: no clock
+  sc::Ref<sc::GameObject> guardPanel;  // the bystander's health bar
+  bool guarded = false;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace content

@@ -1,0 +1,356 @@
+#include "content/missions/level_loader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "game/frontend/mission_scene_table.h"
+#include "game/profile/static_variables.h"
+
+namespace content {
+namespace {
+
+using json = nlohmann::json;
+
+// A fault in one field: `field` is its path inside the level ("creatures[1].health").
+struct FieldError {
+  std::string field, problem;
+};
+
+[[noreturn]] void Fail(std::string field, std::string problem) { throw FieldError{std::move(field), std::move(problem)}; }
+
+std::string Join(const std::string& path, std::string_view key) {
+  return path.empty() ? std::string(key) : path + "." + std::string(key);
+}
+
+void RequireObject(const json& j, const std::string& path) {
+  if (!j.is_object()) Fail(path, "must be an object");
+}
+
+// Rejects keys outside `allowed` (a misspelt key would otherwise be silently ignored).
+void CheckKeys(const json& j, const std::string& path, std::initializer_list<std::string_view> allowed) {
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
+      Fail(Join(path, it.key()), "unknown field");
+}
+
+const json* Find(const json& j, std::string_view key) {
+  auto it = j.find(key);
+  return it == j.end() ? nullptr : &*it;
+}
+
+float Number(const json& j, std::string_view key, const std::string& path, float lo, float hi,
+             std::optional<float> fallback = std::nullopt) {
+  const json* v = Find(j, key);
+  const std::string field = Join(path, key);
+  if (!v) {
+    if (fallback) return *fallback;
+    Fail(field, "missing");
+  }
+  if (!v->is_number()) Fail(field, "must be a number");
+  const double d = v->get<double>();
+  if (!std::isfinite(d) || d < lo || d > hi) Fail(field, fmt::format("must be from {} to {}, not {}", lo, hi, d));
+  return static_cast<float>(d);
+}
+
+int WholeNumber(const json& j, std::string_view key, const std::string& path, int lo, int hi,
+                std::optional<int> fallback = std::nullopt) {
+  const json* v = Find(j, key);
+  const std::string field = Join(path, key);
+  if (!v) {
+    if (fallback) return *fallback;
+    Fail(field, "missing");
+  }
+  if (!v->is_number_integer()) Fail(field, "must be a whole number");
+  const auto n = v->get<long long>();
+  if (n < lo || n > hi) Fail(field, fmt::format("must be from {} to {}, not {}", lo, hi, n));
+  return static_cast<int>(n);
+}
+
+bool Flag(const json& j, std::string_view key, const std::string& path) {
+  const json* v = Find(j, key);
+  if (!v) return false;
+  if (!v->is_boolean()) Fail(Join(path, key), "must be true or false");
+  return v->get<bool>();
+}
+
+std::string Text(const json& j, std::string_view key, const std::string& path) {
+  const json* v = Find(j, key);
+  const std::string field = Join(path, key);
+  if (!v) Fail(field, "missing");
+  if (!v->is_string() || v->get<std::string>().empty()) Fail(field, "must be a non-empty text");
+  return v->get<std::string>();
+}
+
+template <class E, size_t N>
+E Choice(const json& j, std::string_view key, const std::string& path,
+         const std::array<std::pair<std::string_view, E>, N>& table, std::optional<E> fallback = std::nullopt) {
+  const json* v = Find(j, key);
+  const std::string field = Join(path, key);
+  if (!v) {
+    if (fallback) return *fallback;
+    Fail(field, "missing");
+  }
+  std::string names;
+  for (const auto& [name, value] : table) {
+    if (v->is_string() && v->get<std::string>() == name) return value;
+    names += (names.empty() ? "" : ", ") + std::string(name);
+  }
+  Fail(field, "must be one of " + names);
+}
+
+constexpr std::array<std::pair<std::string_view, CreatureRole>, 4> kRoles{{
+    {"runAway", CreatureRole::RunAway},
+    {"charge", CreatureRole::ChargePlayer},
+    {"attackBystander", CreatureRole::AttackBystander},
+    {"fly", CreatureRole::Fly},
+}};
+constexpr std::array<std::pair<std::string_view, StartState>, 4> kStates{{
+    {"idle", StartState::Idle},
+    {"walk", StartState::Walk},
+    {"run", StartState::Run},
+    {"eat", StartState::Eat},
+}};
+constexpr std::array<std::pair<std::string_view, Organ>, 3> kOrgans{{
+    {"brain", Organ::Brain},
+    {"heart", Organ::Heart},
+    {"lungs", Organ::Lungs},
+}};
+
+constexpr float kMaxDistance = 600.0f;   // a shot reaches 500 m; nothing is placed much further
+constexpr float kMaxSpeed = 40.0f;       // metres per second
+constexpr float kMaxStrikeReach = 30.0f; // a flier's last path point lies this close to the stand
+
+Bearing ReadBearing(const json& j, const std::string& path, bool withAltitude) {
+  RequireObject(j, path);
+  if (withAltitude)
+    CheckKeys(j, path, {"bearing", "distance", "altitude"});
+  else
+    CheckKeys(j, path, {"bearing", "distance"});
+  Bearing b;
+  b.bearing = Number(j, "bearing", path, -360.0f, 360.0f);
+  b.distance = Number(j, "distance", path, 0.0f, kMaxDistance);
+  if (withAltitude) b.altitude = Number(j, "altitude", path, 0.0f, 300.0f, 0.0f);
+  return b;
+}
+
+FlightSpec ReadFlight(const json& j, const std::string& path) {
+  RequireObject(j, path);
+  CheckKeys(j, path, {"speed", "path", "retreat", "firstStrikeDelay"});
+  FlightSpec f;
+  f.speed = Number(j, "speed", path, 0.5f, kMaxSpeed);
+  const json* points = Find(j, "path");
+  if (!points || !points->is_array() || points->empty()) Fail(Join(path, "path"), "must be a list of at least one point");
+  for (size_t i = 0; i < points->size(); ++i)
+    f.path.push_back(ReadBearing((*points)[i], fmt::format("{}.path[{}]", path, i), true));
+  if (f.path.back().distance > kMaxStrikeReach)
+    Fail(fmt::format("{}.path[{}].distance", path, f.path.size() - 1),
+         fmt::format("the last point is where it strikes from: at most {} m from the stand", kMaxStrikeReach));
+  const json* retreat = Find(j, "retreat");
+  if (!retreat) Fail(Join(path, "retreat"), "missing");
+  f.retreat = ReadBearing(*retreat, Join(path, "retreat"), true);
+  f.firstStrikeDelay = Number(j, "firstStrikeDelay", path, 0.0f, 10.0f, 1.0f);
+  return f;
+}
+
+CreatureSpec ReadCreature(const json& j, const std::string& path, const LevelSpec& level,
+                          const LevelLoadOptions& options) {
+  RequireObject(j, path);
+  CheckKeys(j, path, {"species", "health", "walkSpeed", "runSpeed", "attackDistance", "behaviour", "state",
+                      "respondInStart", "spawn", "facing", "goal", "bystander", "organ", "flight"});
+  CreatureSpec c;
+  c.species = Text(j, "species", path);
+  if (options.knownSpecies && !options.knownSpecies(c.species))
+    Fail(Join(path, "species"), fmt::format("no species named '{}'", c.species));
+  // A special shot brings 100 damage; more health would survive a head shot.
+  c.health = Number(j, "health", path, 1.0f, 100.0f);
+  c.walkSpeed = Number(j, "walkSpeed", path, 0.0f, kMaxSpeed, 0.0f);
+  c.runSpeed = Number(j, "runSpeed", path, 0.0f, kMaxSpeed, 0.0f);
+  c.attackDistance = Number(j, "attackDistance", path, 0.0f, 50.0f, 0.0f);
+  c.role = Choice(j, "behaviour", path, kRoles);
+  c.state = Choice(j, "state", path, kStates, std::optional<StartState>(StartState::Idle));
+  c.respondInStart = Flag(j, "respondInStart", path);
+  const json* spawn = Find(j, "spawn");
+  if (!spawn) Fail(Join(path, "spawn"), "missing");
+  c.spawn = ReadBearing(*spawn, Join(path, "spawn"), c.role == CreatureRole::Fly);
+  if (Find(j, "facing")) c.facing = Number(j, "facing", path, -360.0f, 360.0f);
+  if (Find(j, "organ")) c.organ = Choice(j, "organ", path, kOrgans);
+
+  const bool moves = c.respondInStart || c.state == StartState::Walk || c.state == StartState::Run;
+  const float goalSpeed = c.respondInStart ? c.runSpeed : c.walkSpeed;
+  switch (c.role) {
+    case CreatureRole::RunAway: {
+      const json* goal = Find(j, "goal");
+      if (!goal) Fail(Join(path, "goal"), "missing: a runner needs the place it flees to");
+      c.goal = ReadBearing(*goal, Join(path, "goal"), false);
+      if (goalSpeed <= 0.0f)
+        Fail(Join(path, c.respondInStart ? "runSpeed" : "walkSpeed"), "must be above 0: the runner flees at this speed");
+      break;
+    }
+    case CreatureRole::ChargePlayer:
+      if (c.runSpeed <= 0.0f) Fail(Join(path, "runSpeed"), "must be above 0: the charge runs at this speed");
+      if (c.attackDistance <= 0.0f) Fail(Join(path, "attackDistance"), "must be above 0: it strikes from this distance");
+      break;
+    case CreatureRole::AttackBystander:
+      if (level.bystanders.empty()) Fail(Join(path, "bystander"), "the level has no bystanders to attack");
+      c.bystander = WholeNumber(j, "bystander", path, 0, static_cast<int>(level.bystanders.size()) - 1);
+      if (goalSpeed <= 0.0f) Fail(Join(path, c.respondInStart ? "runSpeed" : "walkSpeed"), "must be above 0");
+      if (!moves) Fail(Join(path, "state"), "an attacker must set off at once: walk or run, or respondInStart");
+      if (level.xray || level.weakPoints)
+        Fail(Join(path, "behaviour"), "an attacker needs its colliders to maul: not on an x-ray or weak-point level");
+      break;
+    case CreatureRole::Fly: {
+      const json* flight = Find(j, "flight");
+      if (!flight) Fail(Join(path, "flight"), "missing: a flier needs its path");
+      c.flight = ReadFlight(*flight, Join(path, "flight"));
+      break;
+    }
+  }
+  if (c.role != CreatureRole::RunAway && Find(j, "goal")) Fail(Join(path, "goal"), "only a runner has a goal");
+  if (c.role != CreatureRole::Fly && Find(j, "flight")) Fail(Join(path, "flight"), "only a flier has a flight");
+  if (c.role != CreatureRole::AttackBystander && Find(j, "bystander"))
+    Fail(Join(path, "bystander"), "only an attacker has a bystander");
+  if (level.xray && c.role != CreatureRole::Fly && c.organ == Organ::None)
+    Fail(Join(path, "organ"), "missing: on an x-ray level only the organ takes hits");
+  return c;
+}
+
+LevelSpec ReadLevel(const json& j, int mode, int number, const LevelLoadOptions& options) {
+  CheckKeys(j, "", {"level", "scene", "start", "objective", "xray", "weakPoints", "waveBased", "timeLimit",
+                    "bystanders", "creatures"});
+  LevelSpec l;
+  l.mode = mode;
+  l.level = number;
+  if (!game::StaticVariables::IsSniperLevel(mode, number)) Fail("level", "is not a sniper level of this mode");
+  l.scene = Text(j, "scene", "");
+  if (const std::string_view launched = game::MissionSceneFor(mode, number); l.scene != launched)
+    Fail("scene", fmt::format("the level is launched into '{}', not '{}'", launched, l.scene));
+
+  const json* start = Find(j, "start");
+  if (!start) Fail("start", "missing");
+  RequireObject(*start, "start");
+  CheckKeys(*start, "start", {"x", "z", "facing"});
+  l.startX = Number(*start, "x", "start", -700.0f, 700.0f);
+  l.startZ = Number(*start, "z", "start", -700.0f, 700.0f);
+  l.facing = Number(*start, "facing", "start", -360.0f, 360.0f);
+
+  l.objective = Text(j, "objective", "");
+  l.xray = Flag(j, "xray", "");
+  l.weakPoints = Flag(j, "weakPoints", "");
+  l.waveBased = Flag(j, "waveBased", "");
+  l.timeLimit = Number(j, "timeLimit", "", 0.0f, 600.0f, 0.0f);
+
+  if (const json* bystanders = Find(j, "bystanders")) {
+    if (!bystanders->is_array()) Fail("bystanders", "must be a list");
+    for (size_t i = 0; i < bystanders->size(); ++i) {
+      const std::string path = fmt::format("bystanders[{}]", i);
+      const json& b = (*bystanders)[i];
+      RequireObject(b, path);
+      CheckKeys(b, path, {"at", "facing"});
+      BystanderSpec s;
+      const json* at = Find(b, "at");
+      if (!at) Fail(Join(path, "at"), "missing");
+      s.at = ReadBearing(*at, Join(path, "at"), false);
+      s.facing = Number(b, "facing", path, -360.0f, 360.0f, 0.0f);
+      l.bystanders.push_back(s);
+    }
+  }
+
+  const json* creatures = Find(j, "creatures");
+  if (!creatures || !creatures->is_array() || creatures->empty())
+    Fail("creatures", "must be a list of at least one creature");
+  for (size_t i = 0; i < creatures->size(); ++i)
+    l.creatures.push_back(ReadCreature((*creatures)[i], fmt::format("creatures[{}]", i), l, options));
+  for (size_t b = 0; b < l.bystanders.size(); ++b) {
+    const bool attacked = std::any_of(l.creatures.begin(), l.creatures.end(),
+                                      [&](const CreatureSpec& c) { return c.bystander == static_cast<int>(b); });
+    if (!attacked) Fail(fmt::format("bystanders[{}]", b), "no creature attacks this bystander");
+  }
+  return l;
+}
+
+LevelFile ReadFile(const json& doc, const std::string& file, const LevelLoadOptions& options) {
+  // Faults outside a level name the file only.
+  const auto fileFault = [&](const FieldError& e) { return fmt::format("{}: {}: {}", file, e.field, e.problem); };
+  LevelFile out;
+  std::set<int> seen;
+  try {
+    RequireObject(doc, "(top)");
+    CheckKeys(doc, "", {"mode", "levels"});
+    out.mode = WholeNumber(doc, "mode", "", 0, 2);
+    const json* levels = Find(doc, "levels");
+    if (!levels || !levels->is_array()) Fail("levels", "must be a list");
+  } catch (const FieldError& e) {
+    throw std::runtime_error(fileFault(e));
+  }
+  const json& levels = doc.at("levels");
+  for (size_t i = 0; i < levels.size(); ++i) {
+    const json& entry = levels[i];
+    std::string where = fmt::format("levels[{}]", i);
+    int number = 0;
+    try {
+      RequireObject(entry, "");
+      number = WholeNumber(entry, "level", "", 1, game::StaticVariables::mi_TotalLevels);
+      where = fmt::format("level {}", number);
+      if (!seen.insert(number).second) Fail("level", "appears twice in the file");
+      out.levels.push_back(ReadLevel(entry, out.mode, number, options));
+    } catch (const FieldError& e) {
+      throw std::runtime_error(e.field.empty() ? fmt::format("{}: {}: {}", file, where, e.problem)
+                                               : fmt::format("{}: {}: {}: {}", file, where, e.field, e.problem));
+    }
+  }
+  std::sort(out.levels.begin(), out.levels.end(), [](const LevelSpec& a, const LevelSpec& b) { return a.level < b.level; });
+  return out;
+}
+
+}  // namespace
+
+std::string_view LevelFileName(int mode) {
+  switch (mode) {
+    case 0: return "levels_dino.json";
+    case 1: return "levels_deer.json";
+    case 2: return "levels_wild.json";
+    default: return {};
+  }
+}
+
+LevelLoadResult ParseLevels(std::string_view text, std::string_view fileName, const LevelLoadOptions& options) {
+  LevelLoadResult result;
+  const std::string file(fileName);
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::parse_error& e) {
+    result.error = fmt::format("{}: not valid JSON (byte {})", file, e.byte);
+    return result;
+  }
+  try {
+    result.file = ReadFile(doc, file, options);
+  } catch (const std::exception& e) {
+    result.error = e.what();
+    result.file = {};
+  }
+  return result;
+}
+
+LevelLoadResult LoadLevels(const std::filesystem::path& path, const LevelLoadOptions& options) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    LevelLoadResult r;
+    r.error = fmt::format("{}: cannot be read", path.filename().string());
+    return r;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return ParseLevels(text.str(), path.filename().string(), options);
+}
+
+}  // namespace content

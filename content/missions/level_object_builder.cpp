@@ -1,0 +1,127 @@
+#include "content/missions/level_object_builder.h"
+
+#include <fmt/format.h>
+
+#include "content/missions/bystander.h"
+#include "content/missions/hunted_creature.h"
+#include "content/missions/level_hud_extras.h"
+#include "content/missions/stand_frame.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "game/creatures/dino_behaviour_handler.h"
+#include "game/mission/level_info.h"
+
+namespace content {
+namespace {
+
+using sc::GameObject;
+using sc::Vector2;
+using sc::Vector3;
+
+constexpr const char* kModeNames[] = {"Dino", "Deer", "Wild"};
+
+GameObject* Node(const std::string& name, GameObject* parent, const Vector3& at, float yaw = 0.0f) {
+  GameObject* n = GameObject::Create(name, parent);
+  n->transform().SetPositionAndRotation(at, sc::math::Euler(0.0f, yaw, 0.0f));
+  return n;
+}
+
+// Where a creature looks when the level starts.
+float StartYaw(const CreatureSpec& c, const StandFrame& stand, Vector2 at, Vector2 goal, const std::vector<GameObject*>& path) {
+  if (c.facing) return stand.Yaw(*c.facing);
+  switch (c.role) {
+    case CreatureRole::RunAway:
+    case CreatureRole::AttackBystander: return YawToward(at, goal);
+    case CreatureRole::ChargePlayer: return YawToward(at, stand.origin);
+    case CreatureRole::Fly:
+      if (!path.empty()) {
+        const Vector3 p = path.front()->transform().position();
+        return YawToward(at, {p.x, p.z});
+      }
+      break;
+  }
+  return YawToward(at, stand.origin);
+}
+
+}  // namespace
+
+std::string LevelObjectName(int mode, int level) {
+  return fmt::format("{}_{:02}", mode >= 0 && mode < 3 ? kModeNames[mode] : "Mode", level);
+}
+
+BuiltLevel BuildLevelObject(const LevelSpec& data, const LevelBuildContext& ctx) {
+  const Terrain& ground = *ctx.terrain;
+  const StandFrame stand = StandFrame::Of(data);
+  const std::string name = LevelObjectName(data.mode, data.level);
+  BuiltLevel out;
+
+  out.start = Node("Start_" + name, ctx.stands, ground.OnGround(stand.origin), data.facing);
+
+  GameObject* root = GameObject::Create(name, ctx.levels);
+  root->SetActive(false);
+  out.root = root;
+  auto* info = root->AddComponent<game::LevelInfo>();
+  out.info = info;
+  info->SniperInfo.mb_XRayMode = data.xray;
+  info->SniperInfo.mb_WeakpointDino = data.weakPoints;
+  info->SniperInfo.mb_WaveBased = data.waveBased;
+  GameObject* creatures = GameObject::Create("Creatures", root);
+  info->SniperInfo.mg_DinoObj = creatures;
+  GameObject* goals = GameObject::Create("Goals", root);
+  GameObject* flights = GameObject::Create("Flights", root);
+
+  auto* extras = root->AddComponent<LevelHudExtras>();
+  extras->clock = ctx.clock;
+  extras->timeLimit = data.timeLimit;
+  extras->guardPanel = ctx.guardPanel;
+  extras->guarded = !data.bystanders.empty();
+
+  std::vector<GameObject*> bystanders;
+  for (size_t b = 0; b < data.bystanders.size(); ++b) {
+    const BystanderSpec& s = data.bystanders[b];
+    GameObject* camper = BuildBystander(root, ctx.guardBar);
+    camper->SetName(fmt::format("Bystander_{}", b + 1));
+    camper->transform().SetPositionAndRotation(ground.OnGround(stand.Point(s.at)),
+                                               sc::math::Euler(0.0f, stand.Yaw(s.facing), 0.0f));
+    bystanders.push_back(camper);
+  }
+
+  for (size_t i = 0; i < data.creatures.size(); ++i) {
+    const CreatureSpec& c = data.creatures[i];
+    const Vector2 at = stand.Point(c.spawn);
+    CreaturePlacement place;
+    place.ground = ctx.ground;
+    place.blip = ctx.blip;
+    Vector2 goal = stand.origin;
+    if (c.role == CreatureRole::RunAway && c.goal) {
+      goal = stand.Point(*c.goal);
+      place.target = Node(fmt::format("Goal_{}", i + 1), goals, ground.OnGround(goal), YawToward(at, goal));
+    } else if (c.role == CreatureRole::AttackBystander && c.bystander >= 0 &&
+               c.bystander < static_cast<int>(bystanders.size())) {
+      place.target = bystanders[static_cast<size_t>(c.bystander)];
+      const Vector3 p = place.target->transform().position();
+      goal = {p.x, p.z};
+    } else if (c.role == CreatureRole::Fly && c.flight) {
+      GameObject* path = GameObject::Create(fmt::format("Flight_{}", i + 1), flights);
+      for (size_t w = 0; w < c.flight->path.size(); ++w) {
+        const Bearing& b = c.flight->path[w];
+        place.flightPath.push_back(Node(fmt::format("Waypoint_{}", w + 1), path, ground.OnGround(stand.Point(b), b.altitude)));
+      }
+      const Vector2 retreat = stand.Point(c.flight->retreat);
+      place.flyPos = Node("FlyPos", path, ground.OnGround(retreat, c.flight->retreat.altitude),
+                          YawToward(stand.origin, retreat));
+    }
+    place.position = ground.OnGround(at, c.role == CreatureRole::Fly ? c.spawn.altitude : 0.0f);
+    place.yaw = StartYaw(c, stand, at, goal, place.flightPath);
+    game::DinoBehaviourHandler* dino = BuildHuntedCreature(c, place, creatures);
+    if (!dino) {
+      sc::Log::Error("Levels: {} creature {}: no model for '{}'", name, i + 1, c.species);
+      continue;
+    }
+    dino->gameObject().SetName(fmt::format("{}_{}", c.species, i + 1));
+    out.creatures.push_back(dino);
+  }
+  return out;
+}
+
+}  // namespace content

@@ -1,0 +1,82 @@
+#pragma once
+// One sniper level as content: where the player stands, what the objective screen says, and the
+// creatures with their behaviour, read from content/data/levels_<mode>.json.
+//
+// Places are given from the player's stand: a bearing in degrees from the stand's facing
+// (positive to the right) and a distance in metres along the ground; heights come from the
+// landscape unless an altitude above the ground is given.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace content {
+
+struct Bearing {
+  float bearing = 0.0f;   // degrees from the stand's facing, positive to the right
+  float distance = 0.0f;  // metres from the stand, along the ground
+  float altitude = 0.0f;  // metres above the ground (fliers, their path and retreat)
+};
+
+enum class CreatureRole {
+  RunAway,          // heads for its goal; reaching it fails the mission
+  ChargePlayer,     // charges the player once alerted (or at once when it starts walking)
+  AttackBystander,  // walks to a bystander and mauls it
+  Fly,              // flies its path to the player, then strikes from its retreat point
+};
+
+// The creature's state when the level starts (the behaviour state of the creature component).
+enum class StartState { Idle = 0, Walk = 1, Run = 2, Eat = 3 };
+
+enum class Organ { None, Brain, Heart, Lungs };
+
+struct FlightSpec {
+  float speed = 10.0f;          // along the path, metres per second
+  std::vector<Bearing> path;    // the last point is where it strikes the player from
+  Bearing retreat;              // where it withdraws to between strikes
+  float firstStrikeDelay = 1.0f;
+};
+
+struct CreatureSpec {
+  std::string species;
+  float health = 100.0f;
+  float walkSpeed = 0.0f;       // toward its goal or bystander
+  float runSpeed = 0.0f;        // the charge (and goal speed when it starts walking at once)
+  float attackDistance = 0.0f;  // a charger strikes from this distance
+  CreatureRole role = CreatureRole::RunAway;
+  StartState state = StartState::Idle;
+  bool respondInStart = false;  // walks from the start, at run speed toward its goal
+  Bearing spawn;
+  std::optional<float> facing;  // yaw from the stand's facing; default: toward goal or player
+  std::optional<Bearing> goal;  // RunAway
+  int bystander = -1;           // AttackBystander: index into the level's bystanders
+  Organ organ = Organ::None;    // what the x-ray view shows inside it
+  std::optional<FlightSpec> flight;  // Fly
+};
+
+struct BystanderSpec {
+  Bearing at;
+  float facing = 0.0f;  // yaw from the stand's facing
+};
+
+struct LevelSpec {
+  int mode = 0;   // 0 Dino, 1 Deer, 2 Wild
+  int level = 0;  // 1-based
+  std::string scene;
+  float startX = 0.0f, startZ = 0.0f;  // the stand, world metres
+  float facing = 0.0f;                 // world yaw the player looks along at the start
+  std::string objective;
+  bool xray = false;        // the x-ray button is offered; only organs take hits
+  bool weakPoints = false;  // alerted creatures show a glowing weak point; only it takes hits
+  bool waveBased = false;   // the creatures are released one after another
+  float timeLimit = 0.0f;   // seconds on the countdown clock; 0: no clock
+  std::vector<BystanderSpec> bystanders;
+  std::vector<CreatureSpec> creatures;
+};
+
+// The levels of one mode's file.
+struct LevelFile {
+  int mode = 0;
+  std::vector<LevelSpec> levels;
+};
+
+}  // namespace content

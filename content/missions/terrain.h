@@ -1,0 +1,56 @@
+#pragma once
+// The ground of a mission scene: a square height field sampled on a regular grid, gentle where
+// the hunting happens and rising to hills toward the edges, with a small knoll under every
+// player stand. Heights between samples follow the same triangles as the terrain collider, so
+// what is placed on the ground sits on what shots hit.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace content {
+
+struct TerrainShape {
+  uint32_t seed = 1;
+  float size = 1400.0f;  // metres along each side, centred on the origin
+  float cell = 10.0f;    // metres between samples
+  float playRadius = 380.0f;  // inside: gentle relief; outside: hills growing toward the edge
+  float playRelief = 9.0f;    // metres of relief in the play area
+  float rimRelief = 70.0f;    // extra height of the hills at the edge
+  float ripple = 1.2f;        // small bumps, metres
+  float knollHeight = 5.0f;   // under each stand
+  float knollRadius = 35.0f;
+};
+
+class Terrain {
+ public:
+  Terrain(const TerrainShape& shape, std::vector<sc::Vector2> stands);
+
+  const TerrainShape& shape() const { return shape_; }
+  int samplesPerSide() const { return samples_; }
+  float cellSize() const { return shape_.cell; }
+  // World position of sample (0, 0): the corner at -x, -z.
+  sc::Vector3 corner() const { return {-0.5f * shape_.size, 0.0f, -0.5f * shape_.size}; }
+  // Row-major heights, [z * samplesPerSide() + x].
+  const std::vector<float>& heights() const { return heights_; }
+  float SampleAt(int x, int z) const { return heights_[static_cast<size_t>(z) * samples_ + x]; }
+
+  // Ground height at a world x, z (clamped to the field).
+  float Height(float x, float z) const;
+  float Height(sc::Vector2 p) const { return Height(p.x, p.y); }
+  sc::Vector3 OnGround(sc::Vector2 p, float lift = 0.0f) const { return {p.x, Height(p) + lift, p.y}; }
+  // Upward unit normal of the ground at a world x, z.
+  sc::Vector3 Normal(float x, float z) const;
+  // Whether the straight line from a to b stays above the ground by `clearance` metres.
+  bool LineClear(const sc::Vector3& a, const sc::Vector3& b, float clearance = 0.0f) const;
+
+ private:
+  float Shape(float x, float z) const;
+
+  TerrainShape shape_;
+  std::vector<sc::Vector2> stands_;
+  int samples_ = 2;
+  std::vector<float> heights_;
+};
+
+}  // namespace content

@@ -1,0 +1,302 @@
+// The shipped level files against the launch table and the hunting rules of the content brief.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/creatures/species_catalogue.h"
+#include "content/guns/gun_catalogue.h"
+#include "content/hud/mission_hud.h"
+#include "content/missions/hunted_creature.h"
+#include "content/missions/level_loader.h"
+#include "content/missions/level_object_builder.h"
+#include "content/missions/sniper_mission_scene.h"
+#include "content/missions/stand_frame.h"
+#include "engine/platform/platform.h"
+#include "game/frontend/mission_scene_table.h"
+#include "game/profile/static_variables.h"
+
+namespace {
+
+using content::CreatureRole;
+using content::CreatureSpec;
+using content::LevelSpec;
+using SV = game::StaticVariables;
+
+constexpr float kMaul = 10.0f;          // a bystander's bar empties in about 10 s of mauling
+constexpr float kWaveGap = 4.0f;        // the shortest gap between two releases of a wave
+constexpr float kFlierAllowance = 35.0f;  // seconds a flier gives before its third strike
+
+// The three shipped files, each loaded with the real species check.
+const std::vector<LevelSpec>& Shipped() {
+  static const std::vector<LevelSpec> levels = [] {
+    std::vector<LevelSpec> all;
+    content::LevelLoadOptions options;
+    options.knownSpecies = content::IsKnownSpecies;
+    for (int mode = 0; mode < 3; ++mode) {
+      auto r = content::LoadLevels(sc::Platform::ContentDir() / "data" / content::LevelFileName(mode), options);
+      EXPECT_TRUE(r.ok()) << r.error;
+      EXPECT_EQ(r.file.mode, mode);
+      for (LevelSpec& l : r.file.levels) all.push_back(std::move(l));
+    }
+    return all;
+  }();
+  return levels;
+}
+
+const LevelSpec* Find(int mode, int level) {
+  for (const LevelSpec& l : Shipped())
+    if (l.mode == mode && l.level == level) return &l;
+  return nullptr;
+}
+
+const std::vector<int>& SniperLevels(int mode) {
+  return mode == 0 ? SV::_iSniperLevels : mode == 1 ? SV::_iSniperDeerLevels : SV::_iSniperWildLevels;
+}
+
+float Distance(const LevelSpec& l, const content::Bearing& a, const content::Bearing& b) {
+  const content::StandFrame s = content::StandFrame::Of(l);
+  return glm::length(s.Point(a) - s.Point(b));
+}
+
+// Seconds the creature gives the player once it moves: to its goal, to the player, or until the
+// bystander is lost.
+float Allowance(const LevelSpec& l, const CreatureSpec& c) {
+  const float speed = c.respondInStart ? c.runSpeed : c.walkSpeed;
+  switch (c.role) {
+    case CreatureRole::RunAway: return Distance(l, c.spawn, *c.goal) / speed;
+    case CreatureRole::ChargePlayer: return (c.spawn.distance - c.attackDistance) / c.runSpeed;
+    case CreatureRole::AttackBystander:
+      return Distance(l, c.spawn, l.bystanders[static_cast<size_t>(c.bystander)].at) / speed + kMaul;
+    case CreatureRole::Fly: break;
+  }
+  return kFlierAllowance;
+}
+
+// The first failure that needs no shot to set it off (a wave release or a creature already on
+// the move), or nothing when every creature waits for the alert.
+std::optional<float> EarliestUnprovokedFailure(const LevelSpec& l) {
+  std::optional<float> best;
+  for (size_t i = 0; i < l.creatures.size(); ++i) {
+    const CreatureSpec& c = l.creatures[i];
+    if (c.role == CreatureRole::Fly) continue;
+    const bool moving = c.respondInStart || c.state == content::StartState::Walk || c.state == content::StartState::Run;
+    if (!l.waveBased && !moving) continue;
+    const float t = (l.waveBased ? kWaveGap * static_cast<float>(i) : 0.0f) + Allowance(l, c);
+    best = best ? std::min(*best, t) : t;
+  }
+  return best;
+}
+
+struct Launch {
+  int mode, level;
+};
+
+std::vector<Launch> EverySniperLevel() {
+  std::vector<Launch> out;
+  for (int mode = 0; mode < 3; ++mode)
+    for (int level : SniperLevels(mode)) out.push_back({mode, level});
+  return out;
+}
+
+class EverySniperLevelTest : public ::testing::TestWithParam<Launch> {};
+
+TEST_P(EverySniperLevelTest, LoadsAndIsBuiltIntoTheSceneItIsLaunchedInto) {
+  const auto [mode, number] = GetParam();
+  const LevelSpec* l = Find(mode, number);
+  ASSERT_NE(l, nullptr) << "mode " << mode << " level " << number << " is missing";
+  EXPECT_EQ(l->scene, game::MissionSceneFor(mode, number));
+  EXPECT_FALSE(l->objective.empty());
+  EXPECT_FALSE(l->creatures.empty());
+}
+
+TEST_P(EverySniperLevelTest, FollowsTheHuntingRules) {
+  const auto [mode, number] = GetParam();
+  const LevelSpec* found = Find(mode, number);
+  ASSERT_NE(found, nullptr);
+  const LevelSpec& l = *found;
+  for (size_t i = 0; i < l.creatures.size(); ++i) {
+    const CreatureSpec& c = l.creatures[i];
+    SCOPED_TRACE(c.species + " #" + std::to_string(i + 1));
+    EXPECT_GE(c.spawn.distance, 80.0f);
+    EXPECT_LE(c.spawn.distance, 250.0f);
+    switch (c.role) {
+      case CreatureRole::RunAway: {
+        const float t = Allowance(l, c);
+        EXPECT_GE(t, 20.0f);
+        EXPECT_LE(t, 60.0f);
+        EXPECT_GT(c.goal->distance, c.spawn.distance) << "a runner flees away from the player";
+        // ...and across the view, so it shows its flank rather than its tail.
+        const content::StandFrame stand = content::StandFrame::Of(l);
+        const sc::Vector2 away = glm::normalize(stand.Point(c.spawn) - stand.origin);
+        const sc::Vector2 run = glm::normalize(stand.Point(*c.goal) - stand.Point(c.spawn));
+        EXPECT_LT(glm::dot(away, run), std::cos(sc::math::kDeg2Rad * 40.0f));
+        break;
+      }
+      case CreatureRole::ChargePlayer: EXPECT_GT(c.spawn.distance, 120.0f); break;
+      case CreatureRole::AttackBystander: EXPECT_GE(Allowance(l, c), 20.0f); break;
+      case CreatureRole::Fly: EXPECT_EQ(mode, 0) << "only the Dino mode has a flier"; break;
+    }
+  }
+  const std::optional<float> unprovoked = EarliestUnprovokedFailure(l);
+  if (l.timeLimit > 0.0f) {
+    // The clock counts down to the first escape that needs no shot to start it.
+    ASSERT_TRUE(unprovoked) << "a clock on a level where nothing moves before the first shot";
+    EXPECT_LE(l.timeLimit, *unprovoked);
+    EXPECT_GE(l.timeLimit, *unprovoked - 2.0f);
+  } else {
+    EXPECT_FALSE(unprovoked) << "a level with creatures on the move from the start shows the clock";
+  }
+}
+
+std::string LaunchName(const ::testing::TestParamInfo<Launch>& info) {
+  return content::LevelObjectName(info.param.mode, info.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EverySniperLevelTest, ::testing::ValuesIn(EverySniperLevel()), LaunchName);
+
+TEST(LevelData, HoldsExactlyTheSniperLevels) {
+  EXPECT_EQ(Shipped().size(), SV::_iSniperLevels.size() + SV::_iSniperDeerLevels.size() + SV::_iSniperWildLevels.size());
+  EXPECT_EQ(Shipped().size(), 41u);
+}
+
+TEST(LevelData, TheFirstLevelOfEachModeIsOneCalmCreatureClose) {
+  for (int mode = 0; mode < 3; ++mode) {
+    const LevelSpec* l = Find(mode, 1);
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->creatures.size(), 1u) << "mode " << mode;
+    const CreatureSpec& c = l->creatures[0];
+    EXPECT_GE(c.spawn.distance, 80.0f);
+    EXPECT_LE(c.spawn.distance, 100.0f);
+    EXPECT_TRUE(c.state == content::StartState::Eat || c.state == content::StartState::Idle);
+    EXPECT_EQ(c.role, CreatureRole::RunAway);
+    EXPECT_FALSE(c.respondInStart);
+    EXPECT_LE(c.health, 50.0f) << "one body shot brings it down";
+    EXPECT_FALSE(l->xray || l->weakPoints || l->waveBased);
+  }
+}
+
+TEST(LevelData, SpecialLevelsAreWhereTheGameIntroducesThem) {
+  std::map<int, std::set<int>> weak, xray, fliers, waves, guarded;
+  for (const LevelSpec& l : Shipped()) {
+    if (l.weakPoints) weak[l.mode].insert(l.level);
+    if (l.xray) xray[l.mode].insert(l.level);
+    if (l.waveBased) waves[l.mode].insert(l.level);
+    if (!l.bystanders.empty()) guarded[l.mode].insert(l.level);
+    for (const CreatureSpec& c : l.creatures)
+      if (c.role == CreatureRole::Fly) fliers[l.mode].insert(l.level);
+  }
+  // The objective screen's weak-point hint shows on these Dino levels.
+  EXPECT_EQ(weak[0], (std::set<int>{9, 24, 29}));
+  EXPECT_TRUE(weak[1].empty());
+  EXPECT_TRUE(weak[2].empty());
+  // The x-ray popup introduces the scope on Dino and Deer level 4.
+  EXPECT_TRUE(xray[0].count(4));
+  EXPECT_TRUE(xray[1].count(4));
+  for (int mode = 0; mode < 3; ++mode) {
+    EXPECT_GE(xray[mode].size(), 2u) << "mode " << mode;
+    EXPECT_FALSE(waves[mode].empty()) << "mode " << mode;
+    EXPECT_FALSE(guarded[mode].empty()) << "mode " << mode;
+  }
+  EXPECT_GE(fliers[0].size(), 2u);
+}
+
+TEST(LevelData, EachModeHuntsItsOwnKindOfCreature) {
+  const std::set<std::string> herd{"Deer", "Zebra", "Camel", "Giraffe", "Buffalo"};
+  const auto& catalogue = content::SpeciesCatalogue::Default();
+  std::map<int, std::set<std::string>> seen;
+  for (const LevelSpec& l : Shipped())
+    for (const CreatureSpec& c : l.creatures) {
+      const content::SpeciesInfo* s = catalogue.Find(c.species);
+      ASSERT_NE(s, nullptr) << c.species;
+      EXPECT_EQ(s->dinosaur, l.mode == 0) << c.species << " in mode " << l.mode;
+      if (l.mode == 1) {
+        EXPECT_TRUE(herd.count(c.species)) << c.species << " is no deer-mode animal";
+      }
+      seen[l.mode].insert(c.species);
+    }
+  EXPECT_GE(seen[0].size(), 10u);
+  EXPECT_TRUE(seen[1].count("Deer"));
+  for (const char* predator : {"Lion", "Cheetah", "Hyena", "Rhino", "Hippo", "Gorilla"})
+    EXPECT_TRUE(seen[2].count(predator)) << predator;
+}
+
+// Pressure: how many creatures per second of grace the level gives, summed over its creatures.
+float Pressure(const LevelSpec& l) {
+  float p = 0.0f;
+  for (const CreatureSpec& c : l.creatures) p += 1.0f / Allowance(l, c);
+  return p;
+}
+
+TEST(LevelData, DifficultyRisesWithinEachModeAndFromModeToMode) {
+  float means[3] = {};
+  for (int mode = 0; mode < 3; ++mode) {
+    std::vector<float> p;
+    for (int level : SniperLevels(mode)) p.push_back(Pressure(*Find(mode, level)));
+    const size_t half = p.size() / 2;
+    float early = 0.0f, late = 0.0f;
+    for (size_t i = 0; i < p.size(); ++i) (i < half ? early : late) += p[i];
+    early /= static_cast<float>(half);
+    late /= static_cast<float>(p.size() - half);
+    EXPECT_GT(late, 1.3f * early) << "mode " << mode;
+    for (float v : p) means[mode] += v / static_cast<float>(p.size());
+    EXPECT_EQ(std::min_element(p.begin(), p.end()) - p.begin(), 0) << "the first level is the gentlest";
+  }
+  EXPECT_LT(means[0], means[1]);
+  EXPECT_LT(means[1], means[2]);
+}
+
+// The rifle the armoury recommends by a level: the x-ray scope from Dino and Deer level 4 and
+// Wild level 5, a better rifle from Dino level 11. Every level is won with it.
+int ExpectedSniper(int mode, int level) {
+  if (mode == 0 && level >= 11) return 3;
+  return level >= (mode == 2 ? 5 : 4) ? 2 : 1;
+}
+
+TEST(LevelData, EveryCreatureReadsThroughTheExpectedScope) {
+  constexpr float kMinPixels = 18.0f;  // on a 720-pixel-high screen, at the scope's full zoom
+  const content::GunCatalogue& guns = content::DefaultGunCatalogue();
+  ASSERT_GE(guns.sniperCount(), 5);
+  for (const LevelSpec& l : Shipped()) {
+    const content::GunSpec* gun = guns.Sniper(ExpectedSniper(l.mode, l.level));
+    ASSERT_NE(gun, nullptr);
+    const float fov = 45.0f - content::MissionHudLayout::kZoomMax * gun->rifle.zoomMultiplier;
+    for (const CreatureSpec& c : l.creatures) {
+      const content::SpeciesInfo* s = content::SpeciesCatalogue::Default().Find(c.species);
+      ASSERT_NE(s, nullptr);
+      if (s->flies()) continue;
+      // Side-on it shows its length, head-on its height: take the mean of the two.
+      const float extent = std::sqrt(s->length * 2.0f * s->hipHeight);
+      const float pixels = sc::math::kRad2Deg * (extent / c.spawn.distance) / fov * 720.0f;
+      EXPECT_GE(pixels, kMinPixels) << "mode " << l.mode << " level " << l.level << ": " << c.species << " at "
+                                    << c.spawn.distance << " m through gun " << gun->number;
+    }
+  }
+}
+
+TEST(LevelData, EveryCreatureCanBeSeenFromItsStand) {
+  for (const char* scene : {content::kSniperForestScene, content::kSniperSnowScene, content::kAutumnForestScene}) {
+    std::vector<LevelSpec> levels;
+    for (const LevelSpec& l : Shipped())
+      if (l.scene == scene) levels.push_back(l);
+    const content::Terrain ground = content::TerrainFor(content::StyleOfScene(scene), levels);
+    for (const LevelSpec& l : levels) {
+      const content::StandFrame stand = content::StandFrame::Of(l);
+      const sc::Vector3 eye = ground.OnGround(stand.origin, 1.6f);
+      for (size_t i = 0; i < l.creatures.size(); ++i) {
+        const CreatureSpec& c = l.creatures[i];
+        if (c.role == CreatureRole::Fly) continue;
+        // Its back, a metre up, is in view over the ground between.
+        EXPECT_TRUE(ground.LineClear(eye, ground.OnGround(stand.Point(c.spawn), 1.0f)))
+            << scene << " mode " << l.mode << " level " << l.level << " creature " << i + 1 << " " << c.species;
+      }
+    }
+  }
+}
+
+}  // namespace
