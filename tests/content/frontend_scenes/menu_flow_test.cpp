@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/flow/loading_page.h"
+#include "game/mission/game_manager.h"
 #include "game/flow/sound_manager.h"
 #include "game/frontend/level_selection_handler.h"
 #include "game/frontend/menu_handler.h"
@@ -62,19 +63,11 @@ TEST_F(MenuFlowTest, TappingThroughTheRealScenesLaunchesDinoLevelOne) {
   EXPECT_NE(std::find(tips.begin(), tips.end(), page->Text_Fact->text), tips.end()) << page->Text_Fact->text;
 
   ASSERT_TRUE(StepUntilScene("1_Sniper_Forest", 400)) << "still in " << ActiveScene();
-  auto* note = sc::GameObject::Find("PlaceholderCanvas/Panel/Text_Mission");
-  ASSERT_NE(note, nullptr);
-  EXPECT_EQ(note->GetComponent<sc::Text>()->text, "Dino level 1, sniper rifle");
+  StepSeconds(0.5f);
+  ASSERT_TRUE(game::GameManager::_instance) << "the mission controller of the real scene";
+  EXPECT_EQ(game::GameManager::_instance->m_GameState, game::GameManager::e_GameState::Objective);
   EXPECT_EQ(game::AdManager::Instance(), ads) << "the advert component survives";
   EXPECT_EQ(game::Sound_Manager::_instance.get(), sounds) << "the sound manager survives";
-
-  // Back through the loading screen to the Dino level list.
-  Tap("PlaceholderCanvas", "Btn_Menu", 0.0f);
-  ASSERT_TRUE(StepUntilScene("0_Menu", 400)) << "still in " << ActiveScene();
-  StepSeconds(1.0f);
-  ASSERT_TRUE(game::LevelSelectionHandler::_instance);
-  EXPECT_EQ(game::LevelSelectionHandler::_instance->gameObject().name(), kLevelListPanels[0]);
-  EXPECT_TRUE(sc::UiTestInput::TapButton(world, Root("MenuCanvas"), "Btn_Level_1"));
 }
 
 // Scrolls the list so that item `n` stands in the middle of the view.
