@@ -33,7 +33,7 @@ bool GlRenderer::Initialize(std::string& error) {
 
   if (!FontLibrary::Available(error)) return false;
 
-  struct Spec {
+  struct ProgramSource {
     Program id;
     const char* name;
     const char* vs;
@@ -43,7 +43,7 @@ bool GlRenderer::Initialize(std::string& error) {
   const auto surface = [](const char* body) { return std::string(shaders::kSurfaceCommon) + body; };
   const std::string lit = surface(shaders::kLitFragment), unlit = surface(shaders::kUnlitFragment),
                     xray = surface(shaders::kXRayFragment);
-  const Spec specs[] = {
+  const ProgramSource sources[] = {
       {kLit, "lit", shaders::kMeshVertex, lit.c_str(), ""},
       {kLitSkinned, "lit skinned", shaders::kMeshVertex, lit.c_str(), "#define SKINNED 1\n"},
       {kUnlit, "unlit", shaders::kMeshVertex, unlit.c_str(), ""},
@@ -55,7 +55,7 @@ bool GlRenderer::Initialize(std::string& error) {
       {kPost, "image effects", shaders::kFullscreenVertex, shaders::kPostFragment, ""},
       {kUi, "interface", shaders::kUiVertex, shaders::kUiFragment, ""},
   };
-  for (const Spec& s : specs)
+  for (const ProgramSource& s : sources)
     if (!programs_[s.id].Build(dialect_, s.name, s.vs, s.fs, s.defines, error)) return false;
   for (Program p : {kLitSkinned, kUnlitSkinned, kXRaySkinned}) {
     const GLuint block = glGetUniformBlockIndex(programs_[p].id(), "Bones");
