@@ -1,6 +1,7 @@
 #include "content/missions/landscape_builder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -34,6 +35,8 @@ Color Scale(const Color& c, float s) { return {c.r * s, c.g * s, c.b * s, c.a}; 
 // The sun's travel direction for a style.
 Vector3 SunDirection(const LandscapeStyle& style) { return math::Euler(style.sunEuler) * math::kForward; }
 
+// The ground's colour at p with upward normal n: grass (or snow) by height, patches, mottling,
+// blue shade on snow turned from the sun, rock on steep faces.
 Color GroundColour(const LandscapeStyle& s, const Vector3& p, const Vector3& n, const Vector3& toSun) {
   const float patch = noise::Value(p.x / 65.0f, p.z / 65.0f, s.terrain.seed ^ 0x77u);
   const float t = math::Clamp01(0.5f + p.y / 24.0f + 0.6f * (noise::Value(p.x / 140.0f, p.z / 140.0f, s.terrain.seed) - 0.5f));
@@ -43,25 +46,42 @@ Color GroundColour(const LandscapeStyle& s, const Vector3& p, const Vector3& n, 
   const float mottle = noise::Value(p.x / 22.0f, p.z / 22.0f, s.terrain.seed ^ 0x99u);
   c = Scale(c, 0.88f + 0.24f * mottle);
   if (s.snow) c = math::Lerp(c, s.snowShade, math::InverseLerp(0.35f, -0.15f, glm::dot(n, toSun)));
-  c = math::Lerp(c, s.groundRock, math::InverseLerp(0.80f, 0.68f, n.y));
-  // A little per-facet variation keeps the facets readable.
-  const float jitter = 0.91f + 0.14f * LatticeValue(static_cast<int>(p.x * 3.0f), static_cast<int>(p.z * 3.0f), 5u);
-  return Scale(c, jitter);
+  return math::Lerp(c, s.groundRock, math::InverseLerp(0.80f, 0.68f, n.y));
 }
 
-// A triangle with its own three vertices and face normal, wound to face up.
-void AddFacet(Mesh& m, Vector3 a, Vector3 b, Vector3 c, const Color& colour) {
-  Vector3 n = glm::cross(b - a, c - a);
-  if (n.y < 0.0f) {
-    std::swap(b, c);
-    n = -n;
+// A little per-facet variation keeps distant facets readable.
+float FacetJitter(const Vector3& centre) {
+  return 0.91f + 0.14f * LatticeValue(static_cast<int>(centre.x * 3.0f), static_cast<int>(centre.z * 3.0f), 5u);
+}
+
+// How much of the ground at p is seen from close by: 1 within kNearGround metres of a stand,
+// fading to 0 at kFarGround. There one facet fills much of the screen, so neighbouring facets
+// share their corners' colour and normal instead of showing their own flat ones.
+constexpr float kNearGround = 70.0f, kFarGround = 150.0f;
+float Nearness(Vector2 p, const std::vector<Vector2>& stands) {
+  float nearest = kFarGround * kFarGround;
+  for (const Vector2& s : stands) {
+    const Vector2 d = p - s;
+    nearest = std::min(nearest, glm::dot(d, d));
   }
-  n = glm::normalize(n);
+  return math::InverseLerp(kFarGround, kNearGround, std::sqrt(nearest));
+}
+
+// One corner of a ground triangle.
+struct GroundCorner {
+  Vector3 position;
+  Vector3 normal;
+  Color colour;
+};
+
+// A triangle with its own three vertices, wound to face up.
+void AddTriangle(Mesh& m, GroundCorner a, GroundCorner b, GroundCorner c) {
+  if (glm::cross(b.position - a.position, c.position - a.position).y < 0.0f) std::swap(b, c);
   const auto base = static_cast<uint32_t>(m.vertices.size());
-  for (const Vector3& v : {a, b, c}) {
-    m.vertices.push_back(v);
-    m.normals.push_back(n);
-    m.colors.push_back(colour);
+  for (const GroundCorner* v : {&a, &b, &c}) {
+    m.vertices.push_back(v->position);
+    m.normals.push_back(v->normal);
+    m.colors.push_back(v->colour);
   }
   m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2});
 }
@@ -147,14 +167,47 @@ GameObject* BuildGround(const LandscapeStyle& s, const Terrain& terrain, GameObj
   const auto point = [&](int x, int z) {
     return Vector3(corner.x + x * cell, terrain.SampleAt(x, z), corner.z + z * cell);
   };
+
+  // Per sample: nearness to a stand and, where near, the smooth normal and colour there.
+  struct Sample {
+    float near = 0.0f;
+    Vector3 normal{0.0f, 1.0f, 0.0f};
+    Color colour;
+  };
+  std::vector<Sample> samples(static_cast<size_t>(n) * n);
+  for (int z = 0; z < n; ++z)
+    for (int x = 0; x < n; ++x) {
+      Sample& sample = samples[static_cast<size_t>(z) * n + x];
+      const Vector3 p = point(x, z);
+      sample.near = Nearness({p.x, p.z}, terrain.stands());
+      if (sample.near <= 0.0f) continue;
+      const int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, n - 1);
+      const int z0 = std::max(z - 1, 0), z1 = std::min(z + 1, n - 1);
+      const float dx = (terrain.SampleAt(x1, z) - terrain.SampleAt(x0, z)) / ((x1 - x0) * cell);
+      const float dz = (terrain.SampleAt(x, z1) - terrain.SampleAt(x, z0)) / ((z1 - z0) * cell);
+      sample.normal = glm::normalize(Vector3(-dx, 1.0f, -dz));
+      sample.colour = GroundColour(s, p, sample.normal, toSun);
+    }
+
   for (int z = 0; z + 1 < n; ++z)
     for (int x = 0; x + 1 < n; ++x) {
-      const Vector3 p00 = point(x, z), p10 = point(x + 1, z), p01 = point(x, z + 1), p11 = point(x + 1, z + 1);
       // The collider's split: (x, z)-(x+1, z)-(x, z+1) and (x+1, z)-(x+1, z+1)-(x, z+1).
-      for (const auto& tri : {std::array<Vector3, 3>{p00, p10, p01}, std::array<Vector3, 3>{p10, p11, p01}}) {
-        Vector3 nrm = glm::normalize(glm::cross(tri[1] - tri[0], tri[2] - tri[0]));
+      using Cell = std::array<int, 2>;
+      for (const auto& tri : {std::array<Cell, 3>{Cell{x, z}, Cell{x + 1, z}, Cell{x, z + 1}},
+                              std::array<Cell, 3>{Cell{x + 1, z}, Cell{x + 1, z + 1}, Cell{x, z + 1}}}) {
+        std::array<GroundCorner, 3> corners;
+        for (size_t i = 0; i < 3; ++i) corners[i].position = point(tri[i][0], tri[i][1]);
+        const Vector3 &a = corners[0].position, &b = corners[1].position, &c = corners[2].position;
+        Vector3 nrm = glm::normalize(glm::cross(b - a, c - a));
         if (nrm.y < 0.0f) nrm = -nrm;
-        AddFacet(mesh, tri[0], tri[1], tri[2], GroundColour(s, (tri[0] + tri[1] + tri[2]) / 3.0f, nrm, toSun));
+        const Vector3 centre = (a + b + c) / 3.0f;
+        const Color flat = Scale(GroundColour(s, centre, nrm, toSun), FacetJitter(centre));
+        for (size_t i = 0; i < 3; ++i) {
+          const Sample& sample = samples[static_cast<size_t>(tri[i][1]) * n + tri[i][0]];
+          corners[i].normal = sample.near > 0.0f ? glm::normalize(math::Lerp(nrm, sample.normal, sample.near)) : nrm;
+          corners[i].colour = sample.near > 0.0f ? math::Lerp(flat, sample.colour, sample.near) : flat;
+        }
+        AddTriangle(mesh, corners[0], corners[1], corners[2]);
       }
     }
   mesh.RecalculateBounds();

@@ -18,7 +18,8 @@ inline constexpr int kGroundLayer = 8;
 
 // Render settings (sky gradient, fog, ambient) and the sun under `parent`.
 sc::GameObject* BuildSky(const LandscapeStyle& style, sc::GameObject* parent);
-// The faceted ground, with a TerrainCollider on the same samples, on layer 8.
+// The faceted ground, with a TerrainCollider on the same samples, on layer 8. Around the
+// terrain's stands the facets blend into one softly lit surface, as they are seen from close by.
 sc::GameObject* BuildGround(const LandscapeStyle& style, const Terrain& terrain, sc::GameObject* parent);
 
 struct VegetationStats {

@@ -34,6 +34,8 @@ class Terrain {
   // Row-major heights, [z * samplesPerSide() + x].
   const std::vector<float>& heights() const { return heights_; }
   float SampleAt(int x, int z) const { return heights_[static_cast<size_t>(z) * samples_ + x]; }
+  // World x, z of the player stands the knolls are raised under.
+  const std::vector<sc::Vector2>& stands() const { return stands_; }
 
   // Ground height at a world x, z (clamped to the field).
   float Height(float x, float z) const;

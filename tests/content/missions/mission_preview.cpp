@@ -1,7 +1,8 @@
 // Renders one frame of a sniper mission for a look at the landscape and the creatures:
 //   mission_preview SCENE MODE LEVEL OUT.png [zoom 0..4] [creature index] [sniper gun]
 // It begins the mission (as the Begin button does), turns the look camera to the chosen
-// creature, sets the zoom slider and runs 90 frames in an offscreen window.
+// creature, sets the zoom slider and runs 90 frames in an offscreen window. A level is only
+// played in the scene the level list launches it into; any other scene is refused.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "engine/store/profile_store.h"
 #include "engine/ui/slider.h"
 #include "game/creatures/dino_behaviour_handler.h"
+#include "game/frontend/mission_scene_table.h"
 #include "game/hud/in_game_ui_handler.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/level_info.h"
@@ -33,6 +35,11 @@ int main(int argc, char** argv) {
   const float zoom = argc > 5 ? std::strtof(argv[5], nullptr) : 0.0f;
   const int creature = argc > 6 ? std::atoi(argv[6]) : 0;
   const int gun = argc > 7 ? std::atoi(argv[7]) : 1;
+  if (const std::string_view launched = game::MissionSceneFor(mode, level); launched != scene) {
+    const std::string there(launched);
+    std::fprintf(stderr, "mode %d level %d is played in '%s', not '%s'\n", mode, level, there.c_str(), scene.c_str());
+    return 1;
+  }
 
   sc::Log::SetMinimumLevel(sc::LogLevel::Warning);
   sc::ProfileStore::Open(std::string(sc::ProfileStore::kMemoryPath));
@@ -78,6 +85,8 @@ int main(int argc, char** argv) {
       std::printf("%s at %.0f m, field of view %.1f\n", d->gameObject().name().c_str(),
                   glm::distance(cam->transform().position(), d->transform().position()), cam->fieldOfView);
     }
+  if (const game::InGameUIHandler* hud = game::InGameUIHandler::_instance.get(); hud && hud->Text_TtlTargets)
+    std::printf("targets to hunt: %s\n", hud->Text_TtlTargets->text.c_str());
   const int code = sc::RunWindowed(world, options);
   sc::ProfileStore::Close();
   return code;

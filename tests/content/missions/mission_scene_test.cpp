@@ -84,6 +84,10 @@ TEST_P(MissionBeginTest, BeginSwitchesTheLevelOnAndArmsThePlayer) {
   const auto& roster_ = level()->SniperInfo.mlist_Dinos;
   ASSERT_EQ(roster_.size(), data->creatures.size());
   EXPECT_EQ(level()->SniperInfo.mi_LevelTarget, static_cast<int>(data->creatures.size()));
+  // The HUD's target counter shows the roster from the first frame of play.
+  const game::InGameUIHandler& hud = *game::InGameUIHandler::_instance;
+  ASSERT_TRUE(hud.Text_TtlTargets);
+  EXPECT_EQ(hud.Text_TtlTargets->text, std::to_string(data->creatures.size()));
   for (const auto& dino : roster_) {
     ASSERT_TRUE(dino);
     EXPECT_EQ(dino->mg_Player.get(), rig);
