@@ -9,6 +9,6 @@ game=build/release/app/scopeclaw
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec "$game" "$@"
 else
-  echo "No display found: running the game headless."
-  exec "$game" --headless "$@"
+  echo "No display found: the bot plays Dino level 1 headless."
+  exec "$game" --headless --autoplay 0:1 "$@"
 fi

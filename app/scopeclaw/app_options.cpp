@@ -20,6 +20,11 @@ std::string Usage() {
          "  --profile PATH      use this profile database\n"
          "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
          "  --scene NAME        start in the named scene\n"
+         "  --autoplay WHAT     let the bot play: MODE:LEVEL (0:1 is Dino level 1) or 'sniper'\n"
+         "                      (every sniper level of every mode, a fresh profile each)\n"
+         "  --coins N           with --autoplay: set the coin balance before playing\n"
+         "  --screenshot-at M   with --autoplay and --screenshot: capture at moment M\n"
+         "                      (menu, armoury, loading, objective, scope, bullet, result)\n"
          "  --help              show this text\n";
 }
 
@@ -62,11 +67,26 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.screenshotPath)) return r;
     } else if (a == "--scene") {
       if (!value(o.scene)) return r;
+    } else if (a == "--autoplay") {
+      if (!value(o.autoplay)) return r;
+    } else if (a == "--coins") {
+      if (!value(v)) return r;
+      int c = 0;
+      if (!ParseNumber(v, c) || c < 0) {
+        r.error = "--coins needs a non-negative whole number, not '" + v + "'";
+        return r;
+      }
+      o.coins = c;
+    } else if (a == "--screenshot-at") {
+      if (!value(o.screenshotAt)) return r;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;
     }
   }
+  if (o.coins && o.autoplay.empty()) r.error = "--coins goes with --autoplay";
+  if (!o.screenshotAt.empty() && (o.autoplay.empty() || o.screenshotPath.empty()))
+    r.error = "--screenshot-at goes with --autoplay and --screenshot";
   return r;
 }
 

@@ -2,12 +2,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
+#include "app/autoplay/autoplay_run.h"
+#include "content/guns/gun_catalogue.h"
 #include "content/scenes/scene_list.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/platform/deployment_settings.h"
 #include "engine/render/game_window.h"
 #include "engine/store/profile_store.h"
 
@@ -25,17 +29,36 @@ int RunHeadless(sc::World& world, const AppOptions& options) {
   return 0;
 }
 
-int RunInWindow(sc::World& world, const AppOptions& options) {
+int RunInWindow(sc::World& world, const AppOptions& options, autoplay::AutoplayBot* autoplay) {
   // Without a display a screenshot still works through SDL's offscreen driver.
   if (!options.screenshotPath.empty() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
   sc::AudioSystem::SetPreferredBackend(sc::AudioSystem::Backend::OpenAL);
   world.SetHeadless(false);
+  if (autoplay) return autoplay::RunInWindow(world, *autoplay, autoplay->options(), {options.screenshotPath});
   sc::WindowOptions window;
   window.frames = options.frames;
   window.screenshotPath = options.screenshotPath;
   return sc::RunWindowed(world, window);
 }
+
+// The bot's options from the command line, or an error message.
+std::string AutoplayOptions(const AppOptions& options, autoplay::BotOptions& out) {
+  const autoplay::PlanParse plan = autoplay::ParsePlan(options.autoplay);
+  if (!plan.error.empty()) return plan.error;
+  out.plan = plan.plan;
+  out.coins = options.coins;
+  out.ownProfile = !options.profilePath;
+  out.settings.trace = std::getenv("SCOPECLAW_AUTOPLAY_TRACE") != nullptr;
+  if (!options.screenshotAt.empty()) {
+    out.moment = autoplay::ParseMoment(options.screenshotAt);
+    if (!out.moment)
+      return "--screenshot-at takes one of " + std::string(autoplay::MomentNames()) + ", not '" + options.screenshotAt + "'";
+  }
+  for (const content::GunSpec& gun : content::DefaultGunCatalogue().snipers) out.sniperPrices.push_back(gun.price);
+  return {};
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -43,9 +66,25 @@ int RunGame(const AppOptions& options) {
     std::fprintf(stderr, "scopeclaw: --screenshot draws a window; leave out --headless\n");
     return 2;
   }
+  autoplay::BotOptions botOptions;
+  if (!options.autoplay.empty()) {
+    if (const std::string error = AutoplayOptions(options, botOptions); !error.empty()) {
+      std::fprintf(stderr, "scopeclaw: %s\n", error.c_str());
+      return 2;
+    }
+  }
   sc::Random::Seed(options.seed.value_or(0x5C0BEC1A));
-  sc::ProfileStore::Open(sc::ProfileStore::ResolvePath(options.profilePath));
+  // The bot never plays on the player's own profile unless it is given one.
+  const bool botProfile = !options.autoplay.empty() && !options.profilePath;
+  sc::ProfileStore::Open(botProfile ? std::string(sc::ProfileStore::kMemoryPath)
+                                    : sc::ProfileStore::ResolvePath(options.profilePath));
 
+  // A bot run repeats exactly for its seed: it does not wait on the network for the promotion list.
+  if (!options.autoplay.empty()) {
+    sc::DeploymentSettings settings = sc::DeploymentSettings::Get();
+    settings.promotionListUrl.clear();
+    sc::DeploymentSettings::Set(settings);
+  }
   sc::World world;
   content::RegisterScenes(world.scenes());
   const std::string first = options.scene.empty() ? world.scenes().NameAt(0) : options.scene;
@@ -53,8 +92,13 @@ int RunGame(const AppOptions& options) {
     std::fprintf(stderr, "scopeclaw: no scene named '%s'\n", first.c_str());
     return 2;
   }
-  if (options.headless) return RunHeadless(world, options);
-  return RunInWindow(world, options);
+  if (options.autoplay.empty()) return options.headless ? RunHeadless(world, options) : RunInWindow(world, options, nullptr);
+  autoplay::AutoplayBot bot(world, botOptions, std::cout);
+  if (options.headless) {
+    world.SetHeadless(true);
+    return autoplay::RunHeadless(world, bot);
+  }
+  return RunInWindow(world, options, &bot);
 }
 
 }  // namespace scopeclaw

@@ -178,11 +178,11 @@ void HudBuilder::Build() {
 
   BuildPlayArea();
   BuildObjective();
-  BuildXRayPopup();
   BuildPause();
   BuildComplete();
   BuildFailed();
   BuildFade();
+  BuildXRayPopup();  // above the fade: the popup stops time, and with it a fade still under way
 
   if (game::GameManager* gm = settings_.controller) {
     gm->im_Scope = out_.scopeImage;

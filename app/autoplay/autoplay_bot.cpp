@@ -1,0 +1,167 @@
+#include "app/autoplay/autoplay_bot.h"
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_system.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/store/profile_store.h"
+#include "game/frontend/mission_scene_table.h"
+#include "game/profile/static_variables.h"
+
+namespace autoplay {
+namespace {
+
+using game::StaticVariables;
+
+constexpr int kLoadingShotFrames = 4;  // into the mission scene's load, for the picture
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(sc::World& world, BotOptions options, std::ostream& out)
+    : options_(std::move(options)),
+      ctx_(world, out, options_.settings),
+      frontEnd_(ctx_),
+      missionPlayer_(ctx_) {
+  ctx_.moments.Want(options_.moment);
+  if (options_.plan.missions.empty()) stage_ = Stage::Done;
+}
+
+int AutoplayBot::exitCode() const {
+  if (results_.size() < options_.plan.missions.size()) return 1;
+  for (const MissionResult& r : results_)
+    if (!r.complete) return 1;
+  return 0;
+}
+
+void AutoplayBot::Prepare() {
+  const Mission& m = mission();
+  if (options_.plan.sweep) sc::ProfileStore::Open(std::string(sc::ProfileStore::kMemoryPath));
+  if (options_.coins)
+    StaticVariables::mi_TotalCoins = *options_.coins;
+  else if (options_.plan.sweep || options_.ownProfile)
+    StaticVariables::mi_TotalCoins = SweepCoins(m, options_.sniperPrices);
+  if (StaticVariables::UnlockedLevelsKey(m.mode).get() < m.level) {
+    StaticVariables::UnlockedLevelsKey(m.mode) = m.level;
+    StaticVariables::UnlockedLevelsOriginalKey(m.mode) = m.level;
+    ctx_.out << "autoplay: " << ModeName(m.mode) << " level " << m.level << " was locked; unlocked it in the profile"
+             << std::endl;
+  }
+  reported_ = false;
+  frontEnd_.Start(m);
+  ctx_.lastProgress = ctx_.now;
+}
+
+void AutoplayBot::Report(const MissionResult& r) {
+  results_.push_back(r);
+  reported_ = true;
+  ctx_.out << ResultLine(r) << std::endl;
+}
+
+void AutoplayBot::Finish() {
+  stage_ = Stage::Done;
+  ctx_.hands.ReleaseAll();
+  if (!options_.plan.sweep) return;
+  int complete = 0;
+  for (const MissionResult& r : results_) complete += r.complete ? 1 : 0;
+  const size_t failed = options_.plan.missions.size() - static_cast<size_t>(complete);
+  ctx_.out << "autoplay: " << complete << " complete, " << failed << " failed" << std::endl;
+}
+
+std::string AutoplayBot::Doing() const {
+  return stage_ == Stage::Mission ? missionPlayer_.doing() : frontEnd_.doing();
+}
+
+void AutoplayBot::GiveUp() {
+  if (options_.settings.trace)
+    for (const char* name : {"Btn_Pause", "Btn_Resume", "Btn_Menu", "Btn_Play", "Btn_Begin"})
+      if (sc::RectTransform* w = ctx_.widgets.Any(name)) {
+        sc::GameObject* hit = ctx_.world.Service<sc::UiSystem>().Raycast(w->screenCentre());
+        sc::Log::Info("autoplay: {} is {}, a touch on it reaches '{}'", name,
+                      w->gameObject().activeInHierarchy() ? "on" : "off", hit ? hit->name() : "nothing");
+      }
+  ctx_.out << "autoplay: stuck " << Doing() << " in scene '" << ctx_.world.activeScene().name() << "'" << std::endl;
+  if (!reported_) {
+    MissionResult r;
+    r.mission = mission();
+    r.coins = StaticVariables::mi_TotalCoins;
+    Report(r);
+  }
+  Finish();
+}
+
+void AutoplayBot::Tick() {
+  if (stage_ == Stage::Done) return;
+  ctx_.now += sc::Time::unscaledDeltaTime;
+  ctx_.widgets.NewFrame();
+  const std::string& scene = ctx_.world.activeScene().name();
+  if (scene != lastScene_) {
+    lastScene_ = scene;
+    ctx_.lastProgress = ctx_.now;
+    ctx_.dwell.Reset();
+  }
+  if (options_.settings.trace) {
+    const std::string doing = Doing();
+    if (doing != lastDoing_) {
+      sc::Log::Info("autoplay: {:.2f} s in '{}': {}", ctx_.now, scene, doing);
+      lastDoing_ = doing;
+    }
+  }
+  const bool playing = stage_ == Stage::Mission && missionPlayer_.hunting();
+  if (!playing && ctx_.now - ctx_.lastProgress > ctx_.settings.stuckSeconds) return GiveUp();
+
+  switch (stage_) {
+    case Stage::Prepare:
+      Prepare();
+      stage_ = Stage::FrontEnd;
+      return;
+    case Stage::FrontEnd:
+      if (scene == game::MissionSceneFor(mission().mode, mission().level)) {
+        missionPlayer_.Start(mission());
+        stage_ = Stage::Mission;
+        return;
+      }
+      if (scene == "LoadingScene") {
+        // The picture: a few frames into the load, with the bar on its way.
+        loadingFrames_ = ctx_.world.scenes().loading() ? loadingFrames_ + 1 : 0;
+        if (loadingFrames_ >= kLoadingShotFrames) ctx_.moments.Announce(Moment::Loading);
+        return;
+      }
+      frontEnd_.Tick();
+      return;
+    case Stage::Mission:
+      missionPlayer_.Tick();
+      if (missionPlayer_.result() && !reported_) Report(*missionPlayer_.result());
+      if (missionPlayer_.left()) {
+        stage_ = Stage::Returning;
+        preparedNext_ = false;
+      }
+      return;
+    case Stage::Returning: {
+      // The next mission's profile is set up while the loading screen stands between the
+      // result screen and the menu, so the menu opens on it.
+      const bool more = index_ + 1 < options_.plan.missions.size();
+      if (more && !preparedNext_ && scene == "LoadingScene") {
+        ++index_;
+        preparedNext_ = true;
+        Prepare();
+        return;
+      }
+      if (scene != "0_Menu" || !frontEnd_.MenuShown()) return;
+      if (!preparedNext_ && more) {
+        ++index_;
+        preparedNext_ = true;
+        Prepare();
+      }
+      if (preparedNext_)
+        stage_ = Stage::FrontEnd;
+      else
+        Finish();
+      return;
+    }
+    case Stage::Done: return;
+  }
+}
+
+}  // namespace autoplay

@@ -1,0 +1,74 @@
+#pragma once
+// The autoplay bot: plays the missions of a plan through the game's own screens, a frame at a
+// time. Call Tick() before every world step; it reads what the last frame left on screen and
+// injects this frame's touches and pointer moves.
+//
+// For each mission it prepares the profile (a sweep gives each mission a fresh profile and the
+// coins for the rifle the armoury recommends; --coins sets the balance; a locked level is
+// unlocked and the bot says so), walks the front end to the mission, hunts, takes the result
+// and returns to the menu. Each mission prints one result line; a sweep ends with a summary.
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "app/autoplay/autoplay_plan.h"
+#include "app/autoplay/bot_context.h"
+#include "app/autoplay/front_end_player.h"
+#include "app/autoplay/mission_player.h"
+#include "app/autoplay/mission_result.h"
+#include "app/autoplay/moment.h"
+
+namespace sc {
+class World;
+}
+
+namespace autoplay {
+
+struct BotOptions {
+  Plan plan;
+  std::optional<int> coins;      // balance to set before each mission
+  // The bot plays on a profile of its own (in memory): without --coins it starts with the coins
+  // for the rifle the armoury recommends, as a sweep does.
+  bool ownProfile = false;
+  std::optional<Moment> moment;  // stop here for a screenshot
+  BotSettings settings;
+  std::vector<int> sniperPrices;  // gun 1 first; for a sweep's coins
+};
+
+class AutoplayBot {
+ public:
+  AutoplayBot(sc::World& world, BotOptions options, std::ostream& out);
+
+  void Tick();
+  bool finished() const { return stage_ == Stage::Done; }
+  // 0 when every mission was completed, 1 otherwise.
+  int exitCode() const;
+  // The screenshot moment was reached: this frame is the picture.
+  bool captureNow() const { return ctx_.moments.reached(); }
+  const std::vector<MissionResult>& results() const { return results_; }
+  const BotOptions& options() const { return options_; }
+
+ private:
+  enum class Stage { Prepare, FrontEnd, Mission, Returning, Done };
+  const Mission& mission() const { return options_.plan.missions[index_]; }
+  void Prepare();
+  void Report(const MissionResult& r);
+  void Finish();
+  void GiveUp();
+  std::string Doing() const;
+
+  BotOptions options_;
+  BotContext ctx_;
+  FrontEndPlayer frontEnd_;
+  MissionPlayer missionPlayer_;
+  Stage stage_ = Stage::Prepare;
+  size_t index_ = 0;
+  bool reported_ = false;
+  bool preparedNext_ = false;
+  std::string lastScene_;
+  std::string lastDoing_;
+  int loadingFrames_ = 0;
+  std::vector<MissionResult> results_;
+};
+
+}  // namespace autoplay

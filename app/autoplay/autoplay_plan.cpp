@@ -1,0 +1,77 @@
+#include "app/autoplay/autoplay_plan.h"
+
+#include <charconv>
+
+#include "game/profile/static_variables.h"
+
+namespace autoplay {
+namespace {
+
+bool ParseInt(std::string_view text, int& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string_view ModeName(int mode) {
+  switch (mode) {
+    case 0: return "Dino";
+    case 1: return "Deer";
+    case 2: return "Wild";
+    default: return "Free-world";
+  }
+}
+
+PlanParse ParsePlan(std::string_view text) {
+  PlanParse r;
+  if (text == "sniper") {
+    r.plan.missions = AllSniperMissions();
+    r.plan.sweep = true;
+    return r;
+  }
+  const size_t colon = text.find(':');
+  Mission m;
+  if (colon == std::string_view::npos || !ParseInt(text.substr(0, colon), m.mode) ||
+      !ParseInt(text.substr(colon + 1), m.level)) {
+    r.error = "--autoplay needs MODE:LEVEL (such as 0:1) or 'sniper', not '" + std::string(text) + "'";
+    return r;
+  }
+  if (m.mode < 0 || m.mode > 2) {
+    r.error = "--autoplay plays the modes 0 (Dino), 1 (Deer) and 2 (Wild), not mode " + std::to_string(m.mode);
+    return r;
+  }
+  if (m.level < 1 || m.level > game::StaticVariables::mi_TotalLevels) {
+    r.error = "--autoplay levels run from 1 to 30, not " + std::to_string(m.level);
+    return r;
+  }
+  if (!game::StaticVariables::IsSniperLevel(m.mode, m.level)) {
+    r.error = "the bot plays sniper levels; " + std::string(ModeName(m.mode)) + " level " + std::to_string(m.level) +
+              " is an assault level";
+    return r;
+  }
+  r.plan.missions.push_back(m);
+  return r;
+}
+
+std::vector<Mission> AllSniperMissions() {
+  std::vector<Mission> out;
+  for (int mode = 0; mode <= 2; ++mode)
+    for (int level = 1; level <= game::StaticVariables::mi_TotalLevels; ++level)
+      if (game::StaticVariables::IsSniperLevel(mode, level)) out.push_back({mode, level});
+  return out;
+}
+
+int RecommendedSniper(const Mission& m) {
+  if (m.mode == 0 && m.level >= 11) return 3;
+  const int xrayFrom = m.mode == 2 ? 5 : 4;
+  return m.level >= xrayFrom ? 2 : 1;
+}
+
+int SweepCoins(const Mission& mission, const std::vector<int>& prices) {
+  const size_t i = static_cast<size_t>(RecommendedSniper(mission) - 1);
+  return i < prices.size() ? prices[i] : 0;
+}
+
+}  // namespace autoplay

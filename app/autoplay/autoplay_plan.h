@@ -1,0 +1,45 @@
+#pragma once
+// What the bot is asked to play: one mission ("MODE:LEVEL") or every sniper level ("sniper"),
+// and the economy it plays with: the gun the armoury recommends for a level and the coins a
+// fresh profile is given in a sweep so that it can buy that gun.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace autoplay {
+
+struct Mission {
+  int mode = 0;   // 0 Dino, 1 Deer, 2 Wild
+  int level = 1;  // 1-30
+  bool operator==(const Mission&) const = default;
+};
+
+struct Plan {
+  std::vector<Mission> missions;
+  bool sweep = false;  // every sniper level, a fresh profile each
+};
+
+struct PlanParse {
+  Plan plan;
+  std::string error;  // empty when the text was good
+};
+
+// "0:1" (Dino level 1), "2:13", or "sniper". Only sniper levels can be played.
+PlanParse ParsePlan(std::string_view text);
+
+// Every sniper level of modes 0-2, mode by mode, level order.
+std::vector<Mission> AllSniperMissions();
+
+std::string_view ModeName(int mode);
+
+// The sniper rifle the armoury's upgrade warnings point a player to by this level of the mode:
+// the x-ray scope (gun 2) from Dino and Deer level 4 and Wild level 5, a better rifle (gun 3)
+// from Dino level 11.
+int RecommendedSniper(const Mission& mission);
+
+// The balance a sweep's fresh profile starts with: the price of the recommended rifle (gun 1
+// costs nothing). `prices` holds the sniper prices, gun 1 first.
+int SweepCoins(const Mission& mission, const std::vector<int>& prices);
+
+}  // namespace autoplay

@@ -1,0 +1,144 @@
+#include "app/autoplay/creature_watch.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider.h"
+#include "game/creatures/dino_behaviour_handler.h"
+#include "game/weapons/hit_classification.h"
+
+namespace autoplay {
+namespace {
+
+constexpr float kCalmSpeed = 0.4f;     // metres per second
+constexpr float kVelocityBlend = 0.25f;  // per frame
+
+}  // namespace
+
+PartKind KindOfCollider(const sc::Collider& c) {
+  const sc::GameObject& node = c.gameObject();
+  switch (game::hits::ClassifySpecialShot(node.tag(), node.name())) {
+    case game::hits::SpecialShot::Head: return PartKind::Head;
+    case game::hits::SpecialShot::None: break;
+    default: return PartKind::Organ;
+  }
+  return game::hits::Contains(node.name(), "WK_") ? PartKind::WeakPoint : PartKind::Body;
+}
+
+bool CreatureView::calm() const { return sc::math::Magnitude(velocity) < kCalmSpeed; }
+
+float CreatureView::secondsToReach() const {
+  return closingSpeed > 0.2f ? distance / closingSpeed : std::numeric_limits<float>::max();
+}
+
+const std::vector<Part>& CreatureView::parts() const {
+  if (!partsKnown_) {
+    parts_ = HittableParts(colliders);
+    partsKnown_ = true;
+  }
+  return parts_;
+}
+
+const Part* CreatureView::Best(PartKind kind) const {
+  const std::vector<Part>& parts = this->parts();
+  // The part nearest the middle of all parts of the kind, weighted by their size: for the body,
+  // the chest rather than a leg or the tail.
+  sc::Vector3 middle(0.0f);
+  float weight = 0.0f;
+  for (const Part& p : parts)
+    if (p.kind == kind) {
+      middle += p.centre * p.volume;
+      weight += p.volume;
+    }
+  if (weight <= 0.0f) {
+    for (const Part& p : parts)
+      if (p.kind == kind) return &p;
+    return nullptr;
+  }
+  middle /= weight;
+  const Part* best = nullptr;
+  float bestDistance = 0.0f;
+  for (const Part& p : parts) {
+    if (p.kind != kind) continue;
+    const float d = sc::math::Distance(p.centre, middle);
+    if (!best || d < bestDistance) {
+      best = &p;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+namespace {
+bool CanBeHit(const sc::Collider& c) { return c.enabled() && !c.isTrigger() && c.gameObject().activeInHierarchy(); }
+}  // namespace
+
+std::vector<Part> HittableParts(const std::vector<sc::Ref<sc::Collider>>& colliders) {
+  std::vector<Part> out;
+  for (const auto& ref : colliders) {
+    sc::Collider* c = ref.get();
+    if (!c || !CanBeHit(*c)) continue;
+    const sc::Bounds b = c->bounds();
+    Part p;
+    p.collider = c;
+    p.kind = KindOfCollider(*c);
+    p.centre = b.center;
+    p.radius = std::min({b.extents.x, b.extents.y, b.extents.z});
+    p.volume = b.extents.x * b.extents.y * b.extents.z;
+    out.push_back(p);
+  }
+  return out;
+}
+
+sc::Vector3 BodyCentre(const std::vector<sc::Ref<sc::Collider>>& colliders, const sc::Vector3& fallback) {
+  sc::Vector3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  bool any = false;
+  for (const auto& ref : colliders) {
+    const sc::Collider* c = ref.get();
+    if (!c) continue;
+    const sc::Vector3 p = c->transform().position();
+    lo = glm::min(lo, p);
+    hi = glm::max(hi, p);
+    any = true;
+  }
+  return any ? (lo + hi) * 0.5f : fallback;
+}
+
+void CreatureWatch::Update(const std::vector<sc::Ref<game::DinoBehaviourHandler>>& roster, const sc::Vector3& eye,
+                           float dt) {
+  std::vector<CreatureView> next;
+  for (const auto& ref : roster) {
+    game::DinoBehaviourHandler* c = ref.get();
+    if (!c || c->mf_HealthVal <= 0.0f || !c->gameObject().activeInHierarchy()) continue;
+    CreatureView v;
+    v.creature = c;
+    v.flying = c->Is_FlyingDino;
+    const CreatureView* before = Find(c);
+    // The collider list is taken once; which of them can be hit is read every frame.
+    if (before) {
+      v.colliders = before->colliders;
+    } else {
+      for (sc::Collider* col : c->GetComponentsInChildren<sc::Collider>(true)) v.colliders.emplace_back(col);
+    }
+    for (const auto& col : v.colliders) v.hittable |= col && CanBeHit(*col);
+    v.centre = BodyCentre(v.colliders, c->transform().position());
+    v.distance = sc::math::Distance(eye, v.centre);
+    if (before && dt > 0.0f) {
+      const sc::Vector3 seen = (v.centre - before->centre) / dt;
+      v.velocity = before->velocity + (seen - before->velocity) * kVelocityBlend;
+      const float closing = (before->distance - v.distance) / dt;
+      v.closingSpeed = before->closingSpeed + (closing - before->closingSpeed) * kVelocityBlend;
+    }
+    next.push_back(std::move(v));
+  }
+  views_ = std::move(next);
+}
+
+const CreatureView* CreatureWatch::Find(const game::DinoBehaviourHandler* creature) const {
+  for (const CreatureView& v : views_)
+    if (v.creature.get() == creature) return &v;
+  return nullptr;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,73 @@
+#pragma once
+// What the bot sees of the hunted creatures: where each one stands, how it moves (from its
+// positions over the last frames), whether it is calm or coming at the player, and which of its
+// parts can be hit now (the colliders that are switched on: the body and head, or under the
+// x-ray view the organ, or a weak point once it shows).
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace sc {
+class Collider;
+}
+namespace game {
+class DinoBehaviourHandler;
+}
+
+namespace autoplay {
+
+enum class PartKind { Body, Head, Organ, WeakPoint };
+
+struct Part {
+  sc::Ref<sc::Collider> collider;
+  PartKind kind = PartKind::Body;
+  sc::Vector3 centre{0.0f};
+  float radius = 0.0f;  // a conservative size: the smallest half-extent of its box
+  float volume = 0.0f;
+};
+
+struct CreatureView {
+  sc::Ref<game::DinoBehaviourHandler> creature;
+  sc::Vector3 centre{0.0f};    // middle of its body (the box around its parts)
+  sc::Vector3 velocity{0.0f};  // smoothed, metres per second
+  float distance = 0.0f;       // from the player's eye
+  float closingSpeed = 0.0f;   // how fast the distance shrinks (positive: coming closer)
+  bool flying = false;
+  bool hittable = false;       // some part can be hit now
+  std::vector<sc::Ref<sc::Collider>> colliders;  // every collider of the creature, on or off
+
+  // The parts that can be hit now (worked out on first use in a frame).
+  const std::vector<Part>& parts() const;
+  bool calm() const;
+  // Seconds until it reaches the player at its closing speed, or a large number.
+  float secondsToReach() const;
+  // The part of a kind to aim at (null when none can be hit).
+  const Part* Best(PartKind kind) const;
+
+ private:
+  mutable bool partsKnown_ = false;
+  mutable std::vector<Part> parts_;
+};
+
+class CreatureWatch {
+ public:
+  // Refreshes every live creature of the level seen from `eye`, after a frame of `dt` seconds.
+  void Update(const std::vector<sc::Ref<game::DinoBehaviourHandler>>& roster, const sc::Vector3& eye, float dt);
+  void Clear() { views_.clear(); }
+  const std::vector<CreatureView>& views() const { return views_; }
+  const CreatureView* Find(const game::DinoBehaviourHandler* creature) const;
+
+ private:
+  std::vector<CreatureView> views_;
+};
+
+// What kind of part a collider is, by its tag and node name.
+PartKind KindOfCollider(const sc::Collider& collider);
+// The parts among `colliders` that a ray can hit now.
+std::vector<Part> HittableParts(const std::vector<sc::Ref<sc::Collider>>& colliders);
+// The middle of the box around the collider nodes, switched on or not.
+sc::Vector3 BodyCentre(const std::vector<sc::Ref<sc::Collider>>& colliders, const sc::Vector3& fallback);
+
+}  // namespace autoplay

@@ -1,0 +1,172 @@
+#include "app/autoplay/front_end_player.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "app/autoplay/bot_context.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/frontend/level_selection_handler.h"
+#include "game/frontend/menu_handler.h"
+#include "game/frontend/upgrade_manager.h"
+#include "game/profile/static_variables.h"
+
+namespace autoplay {
+namespace {
+
+using game::StaticVariables;
+
+// Popups a player closes before anything else: the house advert, the promotion panel, the rate
+// prompt, the x-ray introduction and the first-level hunting tips.
+constexpr std::array<const char*, 5> kPopupButtons = {"Btn_CloseAd", "Btn_ClosePromo", "Btn_RateLater",
+                                                       "Btn_ContinueXRay", "Btn_SniperTuto"};
+constexpr int kScrollMoveFrames = 8;
+constexpr double kLostSeconds = 3.0;  // no usable button this long: back out of the page
+
+bool Active(const sc::Ref<sc::GameObject>& g) { return g && g->activeInHierarchy(); }
+
+}  // namespace
+
+bool DismissPopups(BotContext& ctx) {
+  for (const char* name : kPopupButtons)
+    if (sc::RectTransform* w = ctx.widgets.Tappable(name)) {
+      ctx.TapWhenSteady(name, *w);
+      return true;
+    }
+  return false;
+}
+
+void FrontEndPlayer::Start(const Mission& mission) {
+  mission_ = mission;
+  doing_ = "waiting for the menu";
+  scrollFrame_ = -1;
+}
+
+bool FrontEndPlayer::MenuShown() const {
+  game::MenuHandler* menu = game::MenuHandler::_instance.get();
+  if (!menu || ctx_.world.activeScene().name() != "0_Menu") return false;
+  WidgetFinder& w = ctx_.widgets;
+  if (w.CanTap("Btn_Play") || w.CanTap("Btn_LSBack")) return true;
+  for (int m = 0; m <= 3; ++m)
+    if (w.TappableBoundTo("SelectMode", m)) return true;
+  return false;
+}
+
+int FrontEndPlayer::WantedGun() const {
+  const game::UpgradeManager* um = game::UpgradeManager::_instance.get();
+  const int count = um ? static_cast<int>(um->mg_SniperGuns.size()) : 1;
+  const std::string owned = StaticVariables::strUnlockedSnipers;
+  int best = 1;
+  for (int g = 1; g <= count; ++g)
+    if (StaticVariables::IsGunOwned(owned, g)) best = g;
+  const int rec = std::min(RecommendedSniper(mission_), count);
+  if (rec <= best) return best;
+  const int price = um && rec - 1 < static_cast<int>(um->mi_SniperCost.size()) ? um->mi_SniperCost[rec - 1] : 0;
+  return StaticVariables::mi_TotalCoins >= price ? rec : best;
+}
+
+void FrontEndPlayer::InArmoury() {
+  game::UpgradeManager* um = game::UpgradeManager::_instance.get();
+  if (!um) return;
+  const int want = WantedGun();
+  doing_ = "in the armoury, taking rifle " + std::to_string(want);
+  if (!ctx_.widgets.CanTap("Btn_Play")) return;  // the page is still coming in
+  if (um->mi_GunID < want) {
+    ctx_.TapWhenSteady("Btn_NextUpgrade");
+    return;
+  }
+  if (um->mi_GunID > want) {
+    ctx_.TapWhenSteady("Btn_PrevUpgrade");
+    return;
+  }
+  if (!StaticVariables::IsGunOwned(StaticVariables::strUnlockedSnipers.get(), want)) {
+    ctx_.TapWhenSteady("Btn_Buy");
+    return;
+  }
+  if (!ctx_.dwell.Ready("Btn_Play", ctx_.now, ctx_.settings.dwellSeconds)) return;
+  if (ctx_.moments.Announce(Moment::Armoury)) return;
+  ctx_.TapWhenSteady("Btn_Play");
+}
+
+void FrontEndPlayer::Scroll(const sc::RectTransform& viewport, float screenX) {
+  const sc::Vector2 centre = viewport.screenCentre();
+  const auto corners = viewport.GetWorldCorners();
+  const float width = corners[1].x - corners[0].x;
+  const float dx = std::clamp(centre.x - screenX, -0.4f * width, 0.4f * width);
+  scrollFrom_ = centre;
+  scrollTo_ = centre + sc::Vector2(dx, 0.0f);
+  scrollFrame_ = 0;
+  ctx_.hands.BeginScroll(scrollFrom_);
+}
+
+void FrontEndPlayer::InLevelList(sc::GameObject& panel, int shownMode) {
+  if (shownMode != mission_.mode) {
+    doing_ = "leaving the " + std::string(ModeName(shownMode)) + " level list";
+    ctx_.TapWhenSteady("Btn_LSBack");
+    return;
+  }
+  doing_ = "choosing level " + std::to_string(mission_.level);
+  auto* list = panel.GetComponent<game::LevelSelectionHandler>();
+  if (!list) return;
+  const size_t i = static_cast<size_t>(mission_.level - 1);
+  if (i >= list->mlist_BtnSelect.size() || !list->mlist_BtnSelect[i]) return;
+  sc::GameObject* button = list->mlist_BtnSelect[i].get();
+  auto* rt = button->GetComponent<sc::RectTransform>();
+  if (!rt || !button->activeInHierarchy()) return;  // locked, or the list is still building
+  if (ctx_.widgets.CanTap(*rt)) {
+    ctx_.TapWhenSteady("level", *rt);
+    return;
+  }
+  sc::ScrollRect* scroll = list->_scrRect.get();
+  auto* view = scroll ? scroll->viewportObject().GetComponent<sc::RectTransform>() : nullptr;
+  if (!view || !ctx_.dwell.Ready("scroll", ctx_.now, ctx_.settings.dwellSeconds)) return;
+  Scroll(*view, rt->screenCentre().x);
+}
+
+void FrontEndPlayer::Tick() {
+  if (scrollFrame_ >= 0) {
+    ++scrollFrame_;
+    if (scrollFrame_ <= kScrollMoveFrames) {
+      ctx_.hands.MoveScroll(sc::math::Lerp(scrollFrom_, scrollTo_, static_cast<float>(scrollFrame_) / kScrollMoveFrames));
+    } else {
+      ctx_.hands.EndScroll();
+      scrollFrame_ = -1;
+      ctx_.dwell.Reset();
+      ctx_.lastProgress = ctx_.now;
+    }
+    return;
+  }
+  if (DismissPopups(ctx_)) return;
+  game::MenuHandler* menu = game::MenuHandler::_instance.get();
+  if (!menu || ctx_.world.activeScene().name() != "0_Menu") return;
+
+  if (Active(menu->_gUpgradeObj)) return InArmoury();
+  const std::array<sc::Ref<sc::GameObject>, 3> lists = {menu->mg_LvlSel, menu->mg_DeerLevelSel, menu->mg_WildLevelSel};
+  for (int m = 0; m < 3; ++m)
+    if (Active(lists[static_cast<size_t>(m)])) return InLevelList(*lists[static_cast<size_t>(m)], m);
+
+  if (sc::RectTransform* card = ctx_.widgets.TappableBoundTo("SelectMode", mission_.mode)) {
+    doing_ = "choosing the " + std::string(ModeName(mission_.mode)) + " mode";
+    ctx_.TapWhenSteady("mode", *card);
+    return;
+  }
+  if (ctx_.widgets.CanTap("Btn_Play")) {
+    doing_ = "on the main page";
+    if (!ctx_.dwell.Ready("Btn_Play", ctx_.now, ctx_.settings.dwellSeconds)) return;
+    if (ctx_.moments.Announce(Moment::Menu)) return;
+    ctx_.TapWhenSteady("Btn_Play");
+    return;
+  }
+  // Some other page (settings): back out once nothing better has shown for a while.
+  for (const char* back : {"Btn_SetingsBack", "Btn_SetBack"})
+    if (sc::RectTransform* w = ctx_.widgets.Tappable(back)) {
+      doing_ = "backing out of a page";
+      if (ctx_.dwell.Ready(back, ctx_.now, kLostSeconds)) ctx_.TapWhenSteady(back, *w);
+      return;
+    }
+}
+
+}  // namespace autoplay

@@ -1,0 +1,52 @@
+#pragma once
+// Walks the front end to a mission the way a player does: through the start-up scene, the main
+// menu ("Play"), the mode page (the card of the mode), the mode's level list (the level's
+// "Play" button, scrolling the list when the card is out of view, backing out of another mode's
+// list), and the armoury, where it picks the rifle it wants, buys it when it has the coins and
+// presses "Hunt". Popups on the way (adverts, the promotion panel, the rate prompt) are closed.
+#include <string>
+
+#include "app/autoplay/autoplay_plan.h"
+#include "engine/core/math.h"
+
+namespace sc {
+class GameObject;
+class RectTransform;
+}  // namespace sc
+
+namespace autoplay {
+
+struct BotContext;
+
+// Closes whatever popup covers the screen; true when it pressed something this frame.
+bool DismissPopups(BotContext& ctx);
+
+class FrontEndPlayer {
+ public:
+  explicit FrontEndPlayer(BotContext& ctx) : ctx_(ctx) {}
+
+  void Start(const Mission& mission);
+  // One frame in the menu scene (other scenes: waits).
+  void Tick();
+  // The menu is showing a page or list the player can use.
+  bool MenuShown() const;
+  // What the bot is waiting for, for the "stuck" message.
+  const std::string& doing() const { return doing_; }
+
+ private:
+  void InArmoury();
+  void InLevelList(sc::GameObject& panel, int shownMode);
+  // Drags the level list so that the card at `screenX` comes toward the middle of the view.
+  void Scroll(const sc::RectTransform& viewport, float screenX);
+  // The sniper rifle the bot means to take: the recommended one when owned or affordable,
+  // else the best one it owns.
+  int WantedGun() const;
+
+  BotContext& ctx_;
+  Mission mission_;
+  std::string doing_;
+  int scrollFrame_ = -1;  // frame of a list drag under way, -1 when none
+  sc::Vector2 scrollFrom_{0.0f}, scrollTo_{0.0f};
+};
+
+}  // namespace autoplay

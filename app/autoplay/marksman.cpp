@@ -1,0 +1,432 @@
+#include "app/autoplay/marksman.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+#include "app/autoplay/bot_context.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_image.h"
+#include "game/creatures/dino_behaviour_handler.h"
+#include "game/hud/in_game_ui_handler.h"
+#include "game/mission/game_manager.h"
+#include "game/mission/level_info.h"
+#include "game/profile/game_var.h"
+#include "game/weapons/camera_controller.h"
+#include "game/weapons/generic_shooter.h"
+#include "game/weapons/hit_classification.h"
+#include "game/weapons/raycastfire.h"
+#include "game/weapons/zoom_slider.h"
+
+namespace autoplay {
+namespace {
+
+constexpr float kShotRange = 500.0f;
+constexpr float kViewLag = 0.5f;          // the view follows its heading at a rate of 2 per second
+constexpr float kUrgentSeconds = 60.0f;   // a creature that could end the mission this soon comes first
+constexpr float kFlierSeconds = 12.0f;
+constexpr float kEmergencySeconds = 10.0f;  // a creature this close to ending the mission comes first
+constexpr float kSwitchSeconds = 5.0f;    // when it is this much more pressing than the target    // a flier strikes again and again
+constexpr float kHuntingGround = 340.0f;  // metres: runners further out are about to get away
+constexpr double kHeadPatience = 6.0;     // seconds of trying for a head before taking the body
+constexpr double kBlockedSeconds = 3.0;   // the line of sight stays blocked this long: try another
+constexpr double kSkipSeconds = 6.0;
+constexpr double kZoomWait = 0.8;
+constexpr double kShotGap = 0.3;
+constexpr float kHeadTryChance = 0.1f;    // a calm creature's head is worth a look from this estimate
+constexpr float kHeadChance = 0.25f;      // and worth the shot from this chance, on target
+constexpr float kMovingChance = 0.2f;     // fire at a moving target from this chance
+constexpr float kSureChance = 0.6f;       // fire at once from this chance
+constexpr float kPatience = 0.3f;         // per second on the target, the chance asked for drops by this
+constexpr float kFlick = 1.5f;         // of the turn still to go, added to the drag
+constexpr float kFlickLimit = 10.0f;   // degrees
+constexpr float kBiasGain = 0.3f;
+constexpr float kBiasLimit = 0.3f;
+
+const char* PartName(PartKind k) {
+  switch (k) {
+    case PartKind::Body: return "body";
+    case PartKind::Head: return "head";
+    case PartKind::Organ: return "organ";
+    case PartKind::WeakPoint: return "weak point";
+  }
+  return "";
+}
+
+// How soon a creature could end the mission, as a hunter judges it: a charger by its distance
+// and closing speed, a runner by how far it still is from the edge of the hunting ground, a
+// flier by its strikes. A calm creature gives no deadline.
+float SecondsToLose(const CreatureView& v) {
+  if (v.flying) return kFlierSeconds;
+  if (v.closingSpeed > 0.2f) return v.secondsToReach();
+  const float speed = sc::math::Magnitude(v.velocity);
+  if (v.calm() || speed <= 0.0f) return std::numeric_limits<float>::max();
+  return std::max(0.0f, kHuntingGround - v.distance) / speed;
+}
+
+bool Urgent(const CreatureView& v) { return SecondsToLose(v) < kUrgentSeconds; }
+
+float Spread() {
+  const game::raycastfire* ray = game::raycastfire::_instance.get();
+  return ray ? ray->inaccuracy : 0.004f;
+}
+
+bool XRayLevel() {
+  const game::GameManager* gm = game::GameManager::_instance.get();
+  return gm && gm->mg_BtnXRay && gm->mg_BtnXRay->activeInHierarchy();
+}
+
+float ZoomFor(float distance, const sc::Slider& slider) {
+  return sc::math::Clamp(1.0f + (distance - 30.0f) / 40.0f, 1.0f, std::max(1.0f, slider.maxValue));
+}
+
+}  // namespace
+
+Marksman::Marksman(BotContext& ctx) : ctx_(ctx), look_(ctx.world, ctx.hands) {}
+
+void Marksman::Reset() {
+  Release();
+  look_.Reset();
+  watch_.Clear();
+  target_.reset();
+  skipUntil_.clear();
+  haveTheta_ = false;
+  haveShown_ = false;
+  omega_ = {};
+  bias_ = {};
+  alignedFor_ = blockedFor_ = headFor_ = 0.0;
+  lastZoom_ = lastShot_ = -10.0;
+  firedOnce_ = false;
+  shots_ = 0;
+}
+
+void Marksman::Release() {
+  if (fireHeld_) ctx_.hands.ReleaseFire();
+  fireHeld_ = false;
+  look_.Release();
+}
+
+bool Marksman::Candidate(const CreatureView& v) const {
+  auto it = skipUntil_.find(v.creature.get());
+  if (it != skipUntil_.end() && it->second > ctx_.now) return false;
+  return v.hittable || XRayLevel() || !firedOnce_;
+}
+
+void Marksman::ChooseTarget() {
+  const CreatureView* current = watch_.Find(target_.get());
+  if (current && !Candidate(*current)) current = nullptr;
+  const sc::Transform* look = game::CameraController::myScript ? &game::CameraController::myScript->transform() : nullptr;
+  const sc::Camera* cam = sc::Camera::main();
+  const ViewAngles shown = look ? ShownAngles(*look) : ViewAngles{};
+
+  const CreatureView* best = nullptr;
+  std::tuple<int, float> bestKey{3, 0.0f};
+  std::tuple<int, float> currentKey{3, 0.0f};
+  bool any = false;
+  for (const CreatureView& v : watch_.views()) {
+    if (!Candidate(v)) continue;
+    any = true;
+    std::tuple<int, float> key;
+    if (Urgent(v)) {
+      key = {0, SecondsToLose(v)};
+    } else if (!v.calm()) {
+      key = {1, -v.distance};
+    } else {
+      float turn = 0.0f;
+      if (look && cam) {
+        const ViewAngles a = AnglesToward(*look, cam->transform().position(), v.centre);
+        turn = std::fabs(Wrap180(a.yaw - shown.yaw)) + std::fabs(a.pitch - shown.pitch);
+      }
+      key = {2, turn};
+    }
+    if (&v == current) currentKey = key;
+    if (!best || key < bestKey) {
+      best = &v;
+      bestKey = key;
+    }
+  }
+  if (!any && !skipUntil_.empty()) skipUntil_.clear();  // everything was put aside: look again
+
+  // Stay with a target until it is down; leave it only for one about to end the mission, or,
+  // before the first shot at it, for one that is on the move while it is not.
+  bool change = !current && best;
+  if (current && best && best != current) {
+    if (SecondsToLose(*best) < kEmergencySeconds && SecondsToLose(*best) + kSwitchSeconds < SecondsToLose(*current))
+      change = true;
+    if (!engaged_ && std::get<0>(bestKey) < std::get<0>(currentKey)) change = true;
+  }
+  if (!change) {
+    if (!current) target_.reset();
+    return;
+  }
+  target_ = best->creature;
+  engaged_ = false;
+  haveTheta_ = false;
+  omega_ = {};
+  alignedFor_ = blockedFor_ = headFor_ = 0.0;
+}
+
+bool Marksman::ChooseAim(const CreatureView& v, Aim& out) const {
+  if (const Part* organ = v.Best(PartKind::Organ)) {
+    out.point = organ->centre;
+    out.kind = PartKind::Organ;
+    return true;
+  }
+  if (const Part* weak = v.Best(PartKind::WeakPoint)) {
+    out.point = weak->centre;
+    out.kind = PartKind::WeakPoint;
+    return true;
+  }
+  const Part* head = v.Best(PartKind::Head);
+  const Part* body = v.Best(PartKind::Body);
+  const float spreadDegrees = std::atan(Spread()) * sc::math::kRad2Deg;
+  // The chance a centred shot lands in the head: its disc against the square of the spread.
+  const float headRadius = head ? AngularRadius(head->radius, v.distance) : 0.0f;
+  const float headChance = std::min(1.0f, sc::math::kPi * headRadius * headRadius / (4.0f * spreadDegrees * spreadDegrees));
+  if (head && v.calm() && !Urgent(v) && headFor_ < kHeadPatience && headChance >= kHeadTryChance) {
+    out.point = head->centre;
+    out.kind = PartKind::Head;
+    return true;
+  }
+  if (body || head) {
+    out.point = (body ? body : head)->centre;
+    out.kind = PartKind::Body;
+    return true;
+  }
+  out.point = v.centre;
+  out.kind = PartKind::Body;
+  if (XRayLevel()) {
+    out.preAim = true;
+    return true;
+  }
+  if (!firedOnce_) {
+    out.wakeUp = true;
+    return true;
+  }
+  return false;
+}
+
+bool Marksman::ZoomIfNeeded(float distance) {
+  game::ZoomSlider* zoom = game::ZoomSlider::myScript.get();
+  sc::Slider* slider = zoom ? zoom->slider() : nullptr;
+  game::genericShooter* rifle = game::genericShooter::myScript.get();
+  if (!slider || !rifle || rifle->reloading() || rifle->reloadDue() || slider->value() >= 1.0f) return false;
+  if (ctx_.now - lastZoom_ < kZoomWait) return true;
+  look_.Release();
+  doing_ = "zooming in";
+  if (ctx_.hands.TapSlider(*slider, ZoomFor(distance, *slider))) {
+    lastZoom_ = ctx_.now;
+    ctx_.lastProgress = ctx_.now;
+  }
+  return true;
+}
+
+bool Marksman::UseXRay(const ViewAngles& error) {
+  const game::GameManager* gm = game::GameManager::_instance.get();
+  const game::InGameUIHandler* hud = game::InGameUIHandler::_instance.get();
+  if (!gm || !hud || gm->mb_XRayOn || !hud->im_XRayFill || hud->im_XRayFill->fillAmount <= 0.55f) return false;
+  if (std::fabs(error.yaw) > 4.0f || std::fabs(error.pitch) > 4.0f) return false;
+  if (!ctx_.widgets.CanTap("Btn_XRay")) return false;
+  doing_ = "switching the x-ray view on";
+  ctx_.TapWhenSteady("Btn_XRay");
+  return true;
+}
+
+float Marksman::HitFraction(const sc::Camera& cam, const Aim& aim) const {
+  // The shot's spread is uniform over a square of ±spread (up and right per unit forward): a
+  // 5 × 5 grid over that square estimates the chance a shot lands where the rays do.
+  const sc::Transform& t = cam.transform();
+  const sc::Vector3 eye = t.position(), fwd = t.forward(), up = t.up(), right = t.right();
+  const float s = Spread();
+  // Only with the cross-hair itself on the target (which also keeps the cost down).
+  sc::RaycastHit centre;
+  if (!sc::Physics::Raycast(eye, fwd, kShotRange, centre) || !centre.collider ||
+      game::hits::CreatureOf(centre.collider) != target_.get())
+    return 0.0f;
+  static constexpr std::array<float, 5> kSteps = {-0.8f, -0.4f, 0.0f, 0.4f, 0.8f};
+  int hits = 0;
+  for (float a : kSteps)
+    for (float b : kSteps) {
+      sc::RaycastHit h;
+      const sc::Vector3 dir = sc::math::Normalize(fwd + up * (a * s) + right * (b * s));
+      if (!sc::Physics::Raycast(eye, dir, kShotRange, h) || !h.collider) continue;
+      if (game::hits::CreatureOf(h.collider) != target_.get()) continue;
+      if (aim.kind == PartKind::Body || KindOfCollider(*h.collider) == aim.kind) ++hits;
+    }
+  return static_cast<float>(hits) / static_cast<float>(kSteps.size() * kSteps.size());
+}
+
+bool Marksman::CentreBlocked(const sc::Camera& cam) const {
+  sc::RaycastHit h;
+  const sc::Transform& t = cam.transform();
+  if (!sc::Physics::Raycast(t.position(), t.forward(), kShotRange, h) || !h.collider) return false;
+  return game::hits::CreatureOf(h.collider) != target_.get();
+}
+
+void Marksman::TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& error, float dt) {
+  game::genericShooter* rifle = game::genericShooter::myScript.get();
+  if (!rifle) return;
+  if (rifle->currentammo <= 0 && rifle->ammo <= 0) {
+    doing_ = "out of rounds";
+    return;
+  }
+  const bool near = std::fabs(error.yaw) < 0.15f && std::fabs(error.pitch) < 0.15f;
+  blockedFor_ = near && CentreBlocked(cam) ? blockedFor_ + dt : 0.0;
+  if (blockedFor_ > kBlockedSeconds && !aim.wakeUp) {
+    skipUntil_[target_.get()] = ctx_.now + kSkipSeconds;
+    target_.reset();
+    return;
+  }
+  if (aim.preAim) {
+    doing_ = "waiting for the x-ray charge";
+    return;
+  }
+  if (!rifle->Is_ReadyShoot || rifle->reloading() || rifle->currentammo <= 0 || !rifle->inScopeView() ||
+      rifle->isBulletMoving || ctx_.now - lastShot_ < kShotGap)
+    return;
+  sc::RectTransform* button = ctx_.widgets.Tappable("Btn_Shoot");
+  if (!button) {
+    doing_ = "waiting for the fire button";
+    return;
+  }
+  if (ctx_.settings.trace && std::floor(ctx_.now) != std::floor(ctx_.now - dt)) {
+    sc::RaycastHit h;
+    const bool hit = sc::Physics::Raycast(cam.transform().position(), cam.transform().forward(), kShotRange, h) && h.collider;
+    sc::Log::Info("autoplay: on {} ({}): off by {:.3f}, {:.3f} degrees, hit chance {:.2f}, cross-hair on '{}' bias {:.3f} {:.3f} omega {:.3f} {:.3f}",
+                  target_->gameObject().name(), PartName(aim.kind), error.yaw, error.pitch, HitFraction(cam, aim),
+                  hit ? h.collider->gameObject().name() : "nothing", bias_.yaw, bias_.pitch, omega_.yaw, omega_.pitch);
+  }
+  bool fire = false;
+  if (aim.wakeUp) {
+    fire = std::fabs(error.yaw) < 0.5f && std::fabs(error.pitch) < 0.5f;
+  } else {
+    // Fire at once on a sure shot; otherwise ask for less the longer the cross-hair stays on
+    // the target, so a small or moving target gets the best shot the rifle allows.
+    const CreatureView* v = watch_.Find(target_.get());
+    const float p = HitFraction(cam, aim);
+    alignedFor_ = p > 0.0f ? alignedFor_ + dt : 0.0;
+    if (aim.kind == PartKind::Head) {
+      // Settled on the head: take the shot if it is good enough, else go for the body.
+      fire = p >= kSureChance || (alignedFor_ > 0.5 && p >= kHeadChance);
+      if (!fire && alignedFor_ > 0.5) headFor_ = kHeadPatience;
+    } else {
+      const float first = v && !v->calm() ? kMovingChance : kSureChance;
+      fire = p > 0.0f && p >= std::max(0.04f, first - kPatience * static_cast<float>(alignedFor_));
+    }
+  }
+  if (!fire) return;
+  if (ctx_.moments.Announce(Moment::Scope)) return;
+  if (ctx_.settings.trace) {
+    debugHealth_ = target_->mf_HealthVal;
+    debugTarget_ = target_;
+    debugFrames_ = 3;
+    const CreatureView* v = watch_.Find(target_.get());
+    sc::Log::Info("autoplay: {:.2f} s: shot {} at {} ({:.0f} m, {:.1f} m/s), aiming at its {}, {:.2f} hit chance", ctx_.now, shots_ + 1,
+                  target_->gameObject().name(), v ? v->distance : 0.0f, v ? sc::math::Magnitude(v->velocity) : 0.0f,
+                  aim.wakeUp ? "middle" : PartName(aim.kind), aim.wakeUp ? 0.0f : HitFraction(cam, aim));
+  }
+  if (!ctx_.hands.PressFire(*button)) return;
+  fireHeld_ = true;
+  firedOnce_ = true;
+  engaged_ = true;
+  lastShot_ = ctx_.now;
+  ctx_.lastProgress = ctx_.now;
+  alignedFor_ = 0.0;
+  ++shots_;
+}
+
+void Marksman::Tick(float dt) {
+  if (debugFrames_ > 0 && --debugFrames_ == 0 && debugTarget_)
+    sc::Log::Info("autoplay: DEBUG {}", debugTarget_->mf_HealthVal < debugHealth_ || game::genericShooter::myScript->isBulletMoving ? "HIT" : "MISS");
+  if (fireHeld_) {  // one frame down is a press; lift it
+    ctx_.hands.ReleaseFire();
+    fireHeld_ = false;
+  }
+  game::GameManager* gm = game::GameManager::_instance.get();
+  game::CameraController* cc = game::CameraController::myScript.get();
+  sc::Camera* cam = sc::Camera::main();
+  game::LevelInfo* level = gm ? gm->scr_LevelInfo.get() : nullptr;
+  if (!gm || !cc || !cam || !level || !game::genericShooter::myScript) {
+    doing_ = "waiting for the rifle";
+    Release();
+    return;
+  }
+  const sc::Vector3 eye = cam->transform().position();
+  watch_.Update(level->SniperInfo.mlist_Dinos, eye, dt);
+  ChooseTarget();
+  const CreatureView* v = watch_.Find(target_.get());
+  if (ZoomIfNeeded(v ? v->distance : 100.0f)) return;
+  Aim aim;
+  if (!v || !ChooseAim(*v, aim)) {
+    doing_ = "looking for a target";
+    look_.Release();
+    return;
+  }
+  if (aim.kind != lastKind_) {
+    haveTheta_ = false;
+    omega_ = {};
+    lastKind_ = aim.kind;
+  }
+  if (aim.kind == PartKind::Head) headFor_ += dt;
+  doing_ = "aiming";
+
+  const sc::Transform& lookT = cc->transform();
+  const ViewAngles theta = AnglesToward(lookT, eye, aim.point);
+  const ViewAngles shown = ShownAngles(lookT);
+  if (haveTheta_ && dt > 0.0f) {
+    omega_.yaw += (Wrap180(theta.yaw - lastTheta_.yaw) / dt - omega_.yaw) * 0.2f;
+    omega_.pitch += ((theta.pitch - lastTheta_.pitch) / dt - omega_.pitch) * 0.2f;
+  }
+  lastTheta_ = theta;
+  haveTheta_ = true;
+
+  const bool touch = game::GameVar::GameControlles == game::GameVar::kTouchDrag;
+  const float T = game::CameraController::_targetFieldOfView;
+  const DragGain gain = GainFor(touch, T, sc::Screen::width, sc::Screen::height);
+  LookLimits limits;
+  if (touch) {
+    limits.minPitch = cc->_minYAngle + T / 40.0f;
+    limits.maxPitch = cc->_maxYAngle + T / 20.0f;
+  } else {
+    const float k = T / 80.0f;
+    limits = {cc->_minXAngle + k, cc->_maxXAngle + k, cc->_minYAngle + k, cc->_maxYAngle + k};
+  }
+  // Where the drag sends the view: the target, a little ahead of a moving one (the view lags its
+  // heading), and past it by part of the way still to go, so a long turn swings in quickly.
+  const ViewAngles togo{Wrap180(theta.yaw - shown.yaw), theta.pitch - shown.pitch};
+  const float flickYaw = sc::math::Clamp(kFlick * togo.yaw, -kFlickLimit, kFlickLimit);
+  const float flickPitch = sc::math::Clamp(kFlick * togo.pitch, -kFlickLimit, kFlickLimit);
+  ViewAngles want{theta.yaw + omega_.yaw * kViewLag + bias_.yaw + flickYaw,
+                  theta.pitch + omega_.pitch * kViewLag + bias_.pitch + flickPitch};
+  want.yaw = touch && look_.ready() ? look_.heading().yaw + Wrap180(want.yaw - look_.heading().yaw) : Wrap180(want.yaw);
+  look_.Drive(shown, want, touch, gain, limits);
+
+  const ViewAngles error{Wrap180(theta.yaw - shown.yaw), theta.pitch - shown.pitch};
+  // A small steady offset between where the drags say the view is headed and where it rests
+  // (the eye sits a little off the look camera's pivot) is taken out slowly: only while the
+  // target and the view are both still and the view is where the drags sent it.
+  const bool still = std::fabs(omega_.yaw) < 0.05f && std::fabs(omega_.pitch) < 0.05f;
+  const bool rested = look_.ready() && haveShown_ && std::fabs(Wrap180(shown.yaw - lastShown_.yaw)) < 0.0005f &&
+                      std::fabs(shown.pitch - lastShown_.pitch) < 0.0005f;
+  const bool arrived = std::fabs(Wrap180(want.yaw - look_.heading().yaw)) < 0.01f &&
+                       std::fabs(want.pitch - look_.heading().pitch) < 0.01f;
+  if (still && rested && arrived && std::fabs(error.yaw) < kBiasLimit && std::fabs(error.pitch) < kBiasLimit) {
+    bias_.yaw = sc::math::Clamp(bias_.yaw + kBiasGain * error.yaw, -kBiasLimit, kBiasLimit);
+    bias_.pitch = sc::math::Clamp(bias_.pitch + kBiasGain * error.pitch, -kBiasLimit, kBiasLimit);
+  }
+  lastShown_ = shown;
+  haveShown_ = true;
+  if (UseXRay(error)) return;
+  TryFire(*cam, aim, error, dt);
+}
+
+}  // namespace autoplay

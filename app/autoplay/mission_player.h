@@ -1,0 +1,47 @@
+#pragma once
+// One mission scene, start to finish: the objective screen ("Begin"), the hunt (the Marksman),
+// the result screen (the mission's figures are taken once it has paid, then "Next" or "Menu").
+// A mission that runs past its time limit is paused and left through the pause screen's
+// "Menu" and counts as failed.
+#include <optional>
+#include <string>
+
+#include "app/autoplay/marksman.h"
+#include "app/autoplay/mission_result.h"
+
+namespace autoplay {
+
+struct BotContext;
+
+class MissionPlayer {
+ public:
+  explicit MissionPlayer(BotContext& ctx) : ctx_(ctx), marksman_(ctx) {}
+
+  void Start(const Mission& mission);
+  void Tick();
+  // The result is taken and the button that leaves the scene was pressed.
+  bool left() const { return phase_ == Phase::Left; }
+  // In play: the mission's own time limit watches over it.
+  bool hunting() const { return phase_ == Phase::Playing; }
+  const std::optional<MissionResult>& result() const { return result_; }
+  std::string doing() const;
+
+ private:
+  enum class Phase { Objective, Playing, Ending, Aborting, Left };
+  void Record(bool complete);
+  void Play();
+  void End();
+  void Abort();
+
+  BotContext& ctx_;
+  Marksman marksman_;
+  Mission mission_;
+  Phase phase_ = Phase::Objective;
+  double begunAt_ = 0.0;   // game time of "Begin"
+  double begunReal_ = 0.0; // the bot's own clock at "Begin" (a game stuck at time scale 0 still ends)
+  double endedAt_ = 0.0;   // game time the mission ended
+  double bulletSince_ = -1.0;
+  std::optional<MissionResult> result_;
+};
+
+}  // namespace autoplay

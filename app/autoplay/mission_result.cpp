@@ -1,0 +1,13 @@
+#include "app/autoplay/mission_result.h"
+
+#include <fmt/format.h>
+
+namespace autoplay {
+
+std::string ResultLine(const MissionResult& r) {
+  return fmt::format("result mode={} level={} outcome={} coins={} kills={} head={} brain={} heart={} lung={} sim_seconds={:.1f}",
+                     r.mission.mode, r.mission.level, r.complete ? "complete" : "failed", r.coins, r.kills, r.head,
+                     r.brain, r.heart, r.lung, r.simSeconds);
+}
+
+}  // namespace autoplay
