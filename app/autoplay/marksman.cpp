@@ -31,26 +31,32 @@ namespace autoplay {
 namespace {
 
 constexpr float kShotRange = 500.0f;
-constexpr float kViewLag = 0.5f;          // the view follows its heading at a rate of 2 per second
-constexpr float kUrgentSeconds = 60.0f;   // a creature that could end the mission this soon comes first
-constexpr float kFlierSeconds = 12.0f;
-constexpr float kEmergencySeconds = 10.0f;  // a creature this close to ending the mission comes first
-constexpr float kSwitchSeconds = 5.0f;    // when it is this much more pressing than the target    // a flier strikes again and again
-constexpr float kHuntingGround = 340.0f;  // metres: runners further out are about to get away
-constexpr double kHeadPatience = 6.0;     // seconds of trying for a head before taking the body
-constexpr double kBlockedSeconds = 3.0;   // the line of sight stays blocked this long: try another
+constexpr float kViewLag = 0.5f;  // the view follows its heading at a rate of 2 per second
+
+// Which creature first.
+constexpr float kUrgentSeconds = 60.0f;     // one that could end the mission this soon comes first
+constexpr float kFlierSeconds = 12.0f;      // a flier strikes again and again
+constexpr float kHuntingGround = 340.0f;    // metres: runners further out are about to get away
+constexpr float kEmergencySeconds = 10.0f;  // leave the target for one this close to ending it...
+constexpr float kSwitchSeconds = 5.0f;      // ...and this much more pressing than the target
+constexpr double kBlockedSeconds = 3.0;     // the line of sight stays blocked this long: try another
 constexpr double kSkipSeconds = 6.0;
+
+// Where on it, and when to fire.
+constexpr double kHeadPatience = 6.0;   // seconds of trying for a head before taking the body
+constexpr float kHeadTryChance = 0.1f;  // a calm creature's head is worth a look from this estimate
+constexpr float kHeadChance = 0.25f;    // and worth the shot from this chance, on target
+constexpr float kMovingChance = 0.2f;   // fire at a moving target from this chance
+constexpr float kSureChance = 0.6f;     // fire at once from this chance
+constexpr float kPatience = 0.3f;       // per second on the target, the chance asked for drops by this
 constexpr double kZoomWait = 0.8;
 constexpr double kShotGap = 0.3;
-constexpr float kHeadTryChance = 0.1f;    // a calm creature's head is worth a look from this estimate
-constexpr float kHeadChance = 0.25f;      // and worth the shot from this chance, on target
-constexpr float kMovingChance = 0.2f;     // fire at a moving target from this chance
-constexpr float kSureChance = 0.6f;       // fire at once from this chance
-constexpr float kPatience = 0.3f;         // per second on the target, the chance asked for drops by this
-constexpr float kFlick = 1.5f;         // of the turn still to go, added to the drag
-constexpr float kFlickLimit = 10.0f;   // degrees
+
+// How the drag leads the view.
+constexpr float kFlick = 1.5f;        // of the turn still to go, added to the drag
+constexpr float kFlickLimit = 10.0f;  // degrees
 constexpr float kBiasGain = 0.3f;
-constexpr float kBiasLimit = 0.3f;
+constexpr float kBiasLimit = 0.3f;  // degrees
 
 const char* PartName(PartKind k) {
   switch (k) {
@@ -86,7 +92,7 @@ bool XRayLevel() {
 }
 
 float ZoomFor(float distance, const sc::Slider& slider) {
-  return sc::math::Clamp(1.0f + (distance - 30.0f) / 40.0f, 1.0f, std::max(1.0f, slider.maxValue));
+  return sc::math::Clamp(1.0f + (distance - 20.0f) / 20.0f, 1.0f, std::max(1.0f, slider.maxValue));
 }
 
 }  // namespace
@@ -301,9 +307,9 @@ void Marksman::TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& 
   if (ctx_.settings.trace && std::floor(ctx_.now) != std::floor(ctx_.now - dt)) {
     sc::RaycastHit h;
     const bool hit = sc::Physics::Raycast(cam.transform().position(), cam.transform().forward(), kShotRange, h) && h.collider;
-    sc::Log::Info("autoplay: on {} ({}): off by {:.3f}, {:.3f} degrees, hit chance {:.2f}, cross-hair on '{}' bias {:.3f} {:.3f} omega {:.3f} {:.3f}",
+    sc::Log::Info("autoplay: on {} ({}): off by {:.3f}, {:.3f} degrees, hit chance {:.2f}, cross-hair on '{}'",
                   target_->gameObject().name(), PartName(aim.kind), error.yaw, error.pitch, HitFraction(cam, aim),
-                  hit ? h.collider->gameObject().name() : "nothing", bias_.yaw, bias_.pitch, omega_.yaw, omega_.pitch);
+                  hit ? h.collider->gameObject().name() : "nothing");
   }
   bool fire = false;
   if (aim.wakeUp) {
@@ -326,9 +332,6 @@ void Marksman::TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& 
   if (!fire) return;
   if (ctx_.moments.Announce(Moment::Scope)) return;
   if (ctx_.settings.trace) {
-    debugHealth_ = target_->mf_HealthVal;
-    debugTarget_ = target_;
-    debugFrames_ = 3;
     const CreatureView* v = watch_.Find(target_.get());
     sc::Log::Info("autoplay: {:.2f} s: shot {} at {} ({:.0f} m, {:.1f} m/s), aiming at its {}, {:.2f} hit chance", ctx_.now, shots_ + 1,
                   target_->gameObject().name(), v ? v->distance : 0.0f, v ? sc::math::Magnitude(v->velocity) : 0.0f,
@@ -345,8 +348,6 @@ void Marksman::TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& 
 }
 
 void Marksman::Tick(float dt) {
-  if (debugFrames_ > 0 && --debugFrames_ == 0 && debugTarget_)
-    sc::Log::Info("autoplay: DEBUG {}", debugTarget_->mf_HealthVal < debugHealth_ || game::genericShooter::myScript->isBulletMoving ? "HIT" : "MISS");
   if (fireHeld_) {  // one frame down is a press; lift it
     ctx_.hands.ReleaseFire();
     fireHeld_ = false;

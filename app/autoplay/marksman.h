@@ -1,10 +1,11 @@
 #pragma once
-// The hunting itself, once the mission is in play: pick the creature that matters most (one
-// coming at the player or flying at it first, then runners, then the calm one nearest the
-// view), pick where to hit it (the head of a calm creature when the rifle is accurate enough for
-// it, else the body; the organ under the x-ray view; a weak point once it shows), drag the view
-// onto it with a little lead for a moving target, zoom in with the slider, and press the fire
-// button when the cross-hair sits well on the target.
+// The hunting itself, once the mission is in play: pick the creature that matters most (the
+// one soonest to end the mission: a flier, a charger by its distance, a runner by how far it is
+// from getting away; then any on the move; then the calm one nearest the view), pick where to
+// hit it (the head of a calm creature when the rifle is accurate enough for it, else the chest;
+// the organ under the x-ray view; a weak point once it shows), drag the view onto it with a
+// little lead for a moving target, zoom in with the slider, and press the fire button when the
+// chance of a hit is good, or the best the rifle will give.
 #include <map>
 #include <string>
 
@@ -44,8 +45,8 @@ class Marksman {
   bool ChooseAim(const CreatureView& v, Aim& out) const;
   bool ZoomIfNeeded(float distance);
   bool UseXRay(const ViewAngles& error);
-  // Fraction of nine rays around the cross-hair (within the rifle's spread) that would hit the
-  // target, on the part kind wanted (any part for a body aim).
+  // The chance a shot now hits the target on the part kind wanted (any part for a body aim),
+  // from a grid of rays over the rifle's spread; 0 unless the cross-hair itself is on it.
   float HitFraction(const sc::Camera& cam, const Aim& aim) const;
   bool CentreBlocked(const sc::Camera& cam) const;
   void TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& error, float dt);
@@ -73,7 +74,6 @@ class Marksman {
   bool firedOnce_ = false;
   bool engaged_ = false;  // the target has been shot at
   int shots_ = 0;
-  float debugHealth_ = 0; sc::Ref<game::DinoBehaviourHandler> debugTarget_; int debugFrames_ = 0;
 };
 
 }  // namespace autoplay

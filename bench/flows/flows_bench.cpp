@@ -183,14 +183,15 @@ void BM_SniperLevelFrame(benchmark::State& state) {
 
 BENCHMARK(BM_SniperLevelFrame)->DenseRange(0, 40)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A whole mission flow from the start-up scene back to the menu: simulated seconds per wall second.
+// Whole flows from the start-up scene back to the menu, the bot at the controls: simulated
+// seconds per wall second. Argument 0: Dino level 1 alone; 1: every sniper level (the sweep).
 void BM_SimulatedSecondsPerWallSecond(benchmark::State& state) {
-  const autoplay::Mission m{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   for (auto _ : state) {
     Game g;
     g.world->scenes().LoadScene(0);
     std::ostringstream out;
-    autoplay::BotOptions options = OptionsFor(m, true);
+    autoplay::BotOptions options = OptionsFor({0, 1}, true);
+    if (state.range(0) == 1) options.plan.missions = autoplay::AllSniperMissions();
     autoplay::AutoplayBot bot(*g.world, options, out);
     const auto t0 = Clock::now();
     long long frames = 0;
@@ -203,9 +204,11 @@ void BM_SimulatedSecondsPerWallSecond(benchmark::State& state) {
     state.SetIterationTime(wall);
     state.counters["sim_s_per_wall_s"] = static_cast<double>(frames) * kDt / wall;
     state.counters["sim_s"] = static_cast<double>(frames) * kDt;
-    state.counters["complete"] = bot.exitCode() == 0 ? 1 : 0;
+    int complete = 0;
+    for (const autoplay::MissionResult& r : bot.results()) complete += r.complete ? 1 : 0;
+    state.counters["complete"] = complete;
   }
 }
-BENCHMARK(BM_SimulatedSecondsPerWallSecond)->Args({0, 1})->Args({0, 4})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SimulatedSecondsPerWallSecond)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -82,17 +82,28 @@ void BulletControl::OnHitTarget(sc::Collider* col) {
   if (CameraSmoothFollow* chase = CameraSmoothFollow::_instance.get()) chase->ChangeFOV();
   SetActive(mg_BldParticle, true);
   SetActive(mg_FireTail, false);
-  if (DinoBehaviourHandler* creature = hits::CreatureOf(col)) {
-    if (auto* animator = col->gameObject().GetComponentInParent<sc::Animator>()) animator->SetEnabled(true);
-    const std::string& tag = col->gameObject().tag();
-    if (hits::Contains(tag, "Head")) creature->Apply_Damage(kBulletDamage, DinoBehaviourHandler::kShotHead);
-    if (hits::Contains(tag, "Brain")) creature->Apply_Damage(kBulletDamage, DinoBehaviourHandler::kShotBrain);
-    if (hits::Contains(tag, "Heart")) {
-      sc::Log::Info("------------ HEART");
-      creature->Apply_Damage(kBulletDamage, DinoBehaviourHandler::kShotHeart);
-    }
-    if (hits::Contains(tag, "Lungs")) creature->Apply_Damage(kBulletDamage, DinoBehaviourHandler::kShotLung);
-    if (hits::Contains(tag, "Body")) creature->Apply_Damage(kBulletDamage, DinoBehaviourHandler::kShotBulletBody);
+  raycastfire* shot = raycastfire::_instance.get();
+  DinoBehaviourHandler* creature = col ? hits::CreatureOf(col) : shot ? shot->hitCreature() : nullptr;
+  if (creature) {
+    sc::Animator* animator = col ? col->gameObject().GetComponentInParent<sc::Animator>()
+                                 : creature->gameObject().GetComponentInChildren<sc::Animator>(true);
+    if (animator) animator->SetEnabled(true);
+    const std::string tag = col ? col->gameObject().tag() : std::string();
+    bool applied = false;
+    auto apply = [&](const char* word, int kind) {
+      if (!hits::Contains(tag, word)) return;
+      creature->Apply_Damage(kBulletDamage, kind);
+      applied = true;
+    };
+    apply("Head", DinoBehaviourHandler::kShotHead);
+    apply("Brain", DinoBehaviourHandler::kShotBrain);
+    if (hits::Contains(tag, "Heart")) sc::Log::Info("------------ HEART");
+    apply("Heart", DinoBehaviourHandler::kShotHeart);
+    apply("Lungs", DinoBehaviourHandler::kShotLung);
+    apply("Body", DinoBehaviourHandler::kShotBulletBody);
+    // A creature's last, killing hit on a part no tag names (a weak point already gone, a
+    // flier's body) still ends it when the bullet arrives.
+    if (!applied) creature->Apply_Damage(kBulletDamage, DinoBehaviourHandler::kShotBulletBody);
     if (genericShooter* rifle = genericShooter::myScript.get()) rifle->_bShowZoom = false;
   }
   sc::Log::Info("On Hit");

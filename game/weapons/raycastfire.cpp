@@ -66,6 +66,7 @@ void raycastfire::firebullet() {
   if (!sc::Physics::Raycast(origin, direction, kShotDistance, shot)) return;
   hit = shot;
   hitCollider_ = hit.collider;
+  hitCreature_ = hits::CreatureOf(hit.collider);
   if (genericShooter* rifle = genericShooter::myScript.get()) rifle->_bShowZoom = true;
   if (ShowBulletFire(hit)) {
     sc::Log::Info("FIRE COLLIDER ::{}", hit.collider->gameObject().name());

@@ -12,6 +12,8 @@
 
 namespace game {
 
+class DinoBehaviourHandler;
+
 class raycastfire : public sc::Component {
   SC_DECLARE_METHODS;
 
@@ -43,10 +45,13 @@ class raycastfire : public sc::Component {
 
   // The collider of the last shot's hit while it still exists (hit.collider is a plain pointer).
   sc::Collider* hitCollider() const { return hitCollider_.get(); }
+  // The creature the last shot hit, even once the hit collider itself is gone (a weak point).
+  DinoBehaviourHandler* hitCreature() const { return hitCreature_.get(); }
 
  private:
   void ResolveImmediateHit(const sc::RaycastHit& _hit);
   sc::Ref<sc::Collider> hitCollider_;
+  sc::Ref<DinoBehaviourHandler> hitCreature_;
 };
 
 }  // namespace game

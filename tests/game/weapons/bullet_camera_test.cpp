@@ -96,6 +96,20 @@ TEST_F(BulletCameraTest, LastCreatureKilledByABodyShotDiesThroughTheBulletCamera
   EXPECT_EQ(manager->m_GameState, GameManager::e_GameState::LC);
 }
 
+TEST_F(BulletCameraTest, LastCreatureKilledOnAPartNoTagNamesStillDiesWhenTheBulletArrives) {
+  // A flier's body ("PTera") matches no damage word, and a weak point is gone before arrival.
+  DinoBehaviourHandler* ptera = AddCreature("Ptera", {0.0f, 0.0f, 30.0f}, 30.0f);
+  sc::BoxCollider* part = AddPart(ptera, "Body", "PTera");
+  StartPlay();
+  rifle->fire();
+  EXPECT_FLOAT_EQ(ptera->mf_HealthVal, 0.0f);
+  ASSERT_TRUE(rifle->isBulletMoving);
+  sc::Destroy(&part->gameObject());
+  ASSERT_TRUE(StepUntilArrival());
+  EXPECT_TRUE(ptera->deathCounted());
+  EXPECT_EQ(manager->m_GameState, GameManager::e_GameState::LC);
+}
+
 TEST_F(BulletCameraTest, ProtectedCharacterDrainsOnlyUnderAnAttackingCreature) {
   sc::GameObject* person = Make("Civilian");
   person->transform().SetPosition({50.0f, 0.0f, 0.0f});
