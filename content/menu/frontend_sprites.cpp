@@ -10,6 +10,7 @@
 
 #include "content/hud/hud_sprites.h"
 #include "content/sprites/sprite_library.h"
+#include "content/hud/pixel_shading.h"
 #include "engine/core/image.h"
 #include "engine/core/log.h"
 
@@ -17,33 +18,16 @@ namespace content {
 
 namespace {
 
-using sc::Vector2;
+using shading::Coverage;
+using shading::Grey;
+using shading::Paint;
 
-// Coverage of a pixel by a shape whose signed distance (pixels, negative inside) is d.
-float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+using sc::Vector2;
 
 float Smooth(float a, float b, float x) {
   const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
   return t * t * (3.0f - 2.0f * t);
 }
-
-// Paints every pixel from a function of its centre (x, y in pixels from the top-left).
-sc::ImagePtr Paint(int w, int h, const std::function<sc::Color(float, float)>& shade) {
-  auto img = std::make_shared<sc::Image>(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const sc::Color c = shade(x + 0.5f, y + 0.5f);
-      uint8_t* p = img->pixel(x, y);
-      p[0] = static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255.0f));
-      p[1] = static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255.0f));
-      p[2] = static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255.0f));
-      p[3] = static_cast<uint8_t>(std::lround(std::clamp(c.a, 0.0f, 1.0f) * 255.0f));
-    }
-  img->version = 1;
-  return img;
-}
-
-sc::Color Grey(float level, float alpha) { return {level, level, level, alpha}; }
 
 float Segment(Vector2 p, Vector2 a, Vector2 b) {
   const Vector2 ab = b - a;
