@@ -1,6 +1,7 @@
 #include "app/autoplay/autoplay_bot.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
@@ -16,6 +17,10 @@ namespace {
 using game::StaticVariables;
 
 constexpr int kLoadingShotFrames = 4;  // into the mission scene's load, for the picture
+
+uint64_t MissionSeed(uint64_t seed, const Mission& m) {
+  return seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(m.mode) * 1000u + static_cast<uint64_t>(m.level);
+}
 
 }  // namespace
 
@@ -49,6 +54,7 @@ void AutoplayBot::Prepare() {
              << std::endl;
   }
   reported_ = false;
+  missionSeeded_ = false;
   frontEnd_.Start(m);
   ctx_.lastProgress = ctx_.now;
 }
@@ -123,6 +129,10 @@ void AutoplayBot::Tick() {
         return;
       }
       if (scene == "LoadingScene") {
+        if (!missionSeeded_) {
+          sc::Random::Seed(MissionSeed(options_.seed, mission()));
+          missionSeeded_ = true;
+        }
         // The picture: a few frames into the load, with the bar on its way.
         loadingFrames_ = ctx_.world.scenes().loading() ? loadingFrames_ + 1 : 0;
         if (loadingFrames_ >= kLoadingShotFrames) ctx_.moments.Announce(Moment::Loading);

@@ -7,6 +7,7 @@
 // coins for the rifle the armoury recommends; --coins sets the balance; a locked level is
 // unlocked and the bot says so), walks the front end to the mission, hunts, takes the result
 // and returns to the menu. Each mission prints one result line; a sweep ends with a summary.
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -33,6 +34,9 @@ struct BotOptions {
   std::optional<Moment> moment;  // stop here for a screenshot
   BotSettings settings;
   std::vector<int> sniperPrices;  // gun 1 first; for a sweep's coins
+  // Each mission's randomness is drawn from this seed, its mode and its level, from the loading
+  // screen on: a mission of a sweep plays as it does alone with the same seed.
+  uint64_t seed = 0;
 };
 
 class AutoplayBot {
@@ -68,6 +72,7 @@ class AutoplayBot {
   std::string lastScene_;
   std::string lastDoing_;
   int loadingFrames_ = 0;
+  bool missionSeeded_ = false;
   std::vector<MissionResult> results_;
 };
 

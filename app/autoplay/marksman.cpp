@@ -49,8 +49,10 @@ constexpr float kHeadChance = 0.25f;    // and worth the shot from this chance, 
 constexpr float kMovingChance = 0.2f;   // fire at a moving target from this chance
 constexpr float kSureChance = 0.6f;     // fire at once from this chance
 constexpr float kPatience = 0.3f;       // per second on the target, the chance asked for drops by this
+constexpr double kSlipSeconds = 0.3;  // off the target this long before the time on it restarts
 constexpr double kZoomWait = 0.8;
 constexpr double kShotGap = 0.3;
+constexpr float kShotLatency = 2.0f / 60.0f;  // seconds from the press to the shot's ray
 
 // How the drag leads the view.
 constexpr float kFlick = 1.5f;        // of the turn still to go, added to the drag
@@ -107,9 +109,9 @@ void Marksman::Reset() {
   skipUntil_.clear();
   haveTheta_ = false;
   haveShown_ = false;
-  omega_ = {};
+  omega_ = viewOmega_ = {};
   bias_ = {};
-  alignedFor_ = blockedFor_ = headFor_ = 0.0;
+  alignedFor_ = offFor_ = blockedFor_ = headFor_ = 0.0;
   lastZoom_ = lastShot_ = -10.0;
   firedOnce_ = false;
   shots_ = 0;
@@ -178,7 +180,7 @@ void Marksman::ChooseTarget() {
   engaged_ = false;
   haveTheta_ = false;
   omega_ = {};
-  alignedFor_ = blockedFor_ = headFor_ = 0.0;
+  alignedFor_ = offFor_ = blockedFor_ = headFor_ = 0.0;
 }
 
 bool Marksman::ChooseAim(const CreatureView& v, Aim& out) const {
@@ -250,8 +252,14 @@ bool Marksman::UseXRay(const ViewAngles& error) {
 float Marksman::HitFraction(const sc::Camera& cam, const Aim& aim) const {
   // The shot's spread is uniform over a square of ±spread (up and right per unit forward): a
   // 5 × 5 grid over that square estimates the chance a shot lands where the rays do.
+  // The shot leaves a frame or two after the press: look where the cross-hair will be on the
+  // target by then, from how fast the target drifts across the view.
   const sc::Transform& t = cam.transform();
-  const sc::Vector3 eye = t.position(), fwd = t.forward(), up = t.up(), right = t.right();
+  const sc::Vector3 eye = t.position(), up = t.up(), right = t.right();
+  const float lead = kShotLatency;
+  const float driftYaw = std::tan(sc::math::kDeg2Rad * (viewOmega_.yaw - omega_.yaw) * lead);
+  const float driftPitch = std::tan(sc::math::kDeg2Rad * (viewOmega_.pitch - omega_.pitch) * lead);
+  const sc::Vector3 fwd = sc::math::Normalize(t.forward() + right * driftYaw + up * driftPitch);
   const float s = Spread();
   // Only with the cross-hair itself on the target (which also keeps the cost down).
   sc::RaycastHit centre;
@@ -319,7 +327,10 @@ void Marksman::TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& 
     // the target, so a small or moving target gets the best shot the rifle allows.
     const CreatureView* v = watch_.Find(target_.get());
     const float p = HitFraction(cam, aim);
-    alignedFor_ = p > 0.0f ? alignedFor_ + dt : 0.0;
+    // The sway takes the cross-hair off a small target now and then: a short slip keeps the
+    // time on target, a real one starts it again.
+    offFor_ = p > 0.0f ? 0.0 : offFor_ + dt;
+    alignedFor_ = p > 0.0f ? alignedFor_ + dt : offFor_ > kSlipSeconds ? 0.0 : alignedFor_;
     if (aim.kind == PartKind::Head) {
       // Settled on the head: take the shot if it is good enough, else go for the body.
       fire = p >= kSureChance || (alignedFor_ > 0.5 && p >= kHeadChance);
@@ -423,6 +434,10 @@ void Marksman::Tick(float dt) {
   if (still && rested && arrived && std::fabs(error.yaw) < kBiasLimit && std::fabs(error.pitch) < kBiasLimit) {
     bias_.yaw = sc::math::Clamp(bias_.yaw + kBiasGain * error.yaw, -kBiasLimit, kBiasLimit);
     bias_.pitch = sc::math::Clamp(bias_.pitch + kBiasGain * error.pitch, -kBiasLimit, kBiasLimit);
+  }
+  if (haveShown_ && dt > 0.0f) {
+    viewOmega_.yaw += (Wrap180(shown.yaw - lastShown_.yaw) / dt - viewOmega_.yaw) * 0.3f;
+    viewOmega_.pitch += ((shown.pitch - lastShown_.pitch) / dt - viewOmega_.pitch) * 0.3f;
   }
   lastShown_ = shown;
   haveShown_ = true;

@@ -63,9 +63,11 @@ class Marksman {
   bool haveTheta_ = false;
   ViewAngles lastShown_;
   bool haveShown_ = false;
-  ViewAngles omega_;  // degrees per second
+  ViewAngles omega_;      // how fast the aim point moves, degrees per second
+  ViewAngles viewOmega_;  // how fast the view turns
   ViewAngles bias_;
   double alignedFor_ = 0.0;  // seconds the cross-hair has stayed close to the aim point
+  double offFor_ = 0.0;      // seconds it has been off it since
   double blockedFor_ = 0.0;
   double headFor_ = 0.0;     // seconds spent trying for the head of this target
   double lastZoom_ = -10.0;

@@ -18,6 +18,7 @@
 namespace scopeclaw {
 namespace {
 constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr uint64_t kDefaultSeed = 0x5C0BEC1A;
 constexpr int kDefaultHeadlessFrames = 600;
 
 int RunHeadless(sc::World& world, const AppOptions& options) {
@@ -48,6 +49,7 @@ std::string AutoplayOptions(const AppOptions& options, autoplay::BotOptions& out
   if (!plan.error.empty()) return plan.error;
   out.plan = plan.plan;
   out.coins = options.coins;
+  out.seed = options.seed.value_or(kDefaultSeed);
   out.ownProfile = !options.profilePath;
   out.settings.trace = std::getenv("SCOPECLAW_AUTOPLAY_TRACE") != nullptr;
   if (!options.screenshotAt.empty()) {
@@ -73,7 +75,7 @@ int RunGame(const AppOptions& options) {
       return 2;
     }
   }
-  sc::Random::Seed(options.seed.value_or(0x5C0BEC1A));
+  sc::Random::Seed(options.seed.value_or(kDefaultSeed));
   // The bot never plays on the player's own profile unless it is given one.
   const bool botProfile = !options.autoplay.empty() && !options.profilePath;
   sc::ProfileStore::Open(botProfile ? std::string(sc::ProfileStore::kMemoryPath)

@@ -160,7 +160,7 @@ class Planner {
   void Organs() {
     if (const PartChain* head = l_.Part(PartKind::Head)) {
       const PartFrame f = l_.FrameAt(*head, 0.28f);
-      const float r = 0.24f * std::min(s_.head.height, s_.head.width);
+      const float r = 0.34f * std::min(s_.head.height, s_.head.width);
       const Vector3 half(0.9f * r, 0.8f * r, 1.1f * r);
       Organ(OrganKind::Brain, f, f.position + f.up * (0.05f * s_.head.height), half,
             Colored(Ellipsoid(Vector3(0.0f), half), kBrainColor));
@@ -169,7 +169,7 @@ class Planner {
     if (!torso) return;
     {
       const PartFrame f = l_.FrameAt(*torso, 0.7f);
-      const float r = 0.22f * std::min(f.halfSize.x, f.halfSize.y);
+      const float r = 0.4f * std::min(f.halfSize.x, f.halfSize.y);
       const Vector3 half(r, 1.1f * r, 0.9f * r);
       sc::Mesh heart = Ellipsoid(Vector3(0.0f), half);
       sc::meshes::Append(heart, Horn(Vector3(0, -0.6f * r, 0), Vector3(0, -1, 0.3f), Vector3(0, 0, 1), 0.9f * r,
