@@ -2,13 +2,16 @@
 
 #include "app/autoplay/bot_context.h"
 #include "app/autoplay/front_end_player.h"
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "game/hud/in_game_ui_handler.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/level_info.h"
 #include "game/profile/static_variables.h"
+#include "game/weapons/bullet_control.h"
 #include "game/weapons/generic_shooter.h"
 #include "game/weapons/raycastfire.h"
 
@@ -19,7 +22,14 @@ using State = game::GameManager::e_GameState;
 
 constexpr double kCompleteScreenSeconds = 2.5;  // the complete screen counts its figures up
 constexpr double kFailedScreenSeconds = 1.5;    // the failed screen pays half a second in
-constexpr double kBulletShotDelay = 0.35;       // into the bullet's flight, for the picture
+constexpr float kBulletShotDistance = 30.0f;  // metres short of its mark: the picture shows the target
+constexpr double kBulletShotLimit = 3.0;      // or this long into the flight
+
+bool BulletNearItsMark(const game::genericShooter& rifle) {
+  const sc::GameObject* bullet = rifle.obj_BullettoFollow.get();
+  const game::BulletControl* control = bullet ? bullet->GetComponent<game::BulletControl>() : nullptr;
+  return control && sc::math::Distance(bullet->transform().position(), control->_posToMove) < kBulletShotDistance;
+}
 
 }  // namespace
 
@@ -107,7 +117,7 @@ void MissionPlayer::Play() {
   if (rifle && rifle->isBulletMoving) {
     marksman_.Release();
     if (bulletSince_ < 0.0) bulletSince_ = ctx_.now;
-    if (ctx_.now - bulletSince_ >= kBulletShotDelay) ctx_.moments.Announce(Moment::Bullet);
+    if (BulletNearItsMark(*rifle) || ctx_.now - bulletSince_ >= kBulletShotLimit) ctx_.moments.Announce(Moment::Bullet);
     return;
   }
   bulletSince_ = -1.0;
