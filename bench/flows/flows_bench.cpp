@@ -111,7 +111,14 @@ void BM_PeakMemoryOfAHeadlessMission(benchmark::State& state) {
     state.counters["exit"] = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 }
-BENCHMARK(BM_PeakMemoryOfAHeadlessMission)->Args({0, 1})->Args({0, 5})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+// One level of each mission scene: 1_Sniper_Forest, 2_Sniper_Snow, 5_AS_Forest.
+BENCHMARK(BM_PeakMemoryOfAHeadlessMission)
+    ->Args({0, 1})
+    ->Args({0, 4})
+    ->Args({0, 5})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
   for (auto _ : state) {
@@ -130,9 +137,12 @@ void BM_StartUpToFirstMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The first load of a scene builds what later loads find cached (sprites, creature blueprints,
+// sounds, scope pictures): `first_ms` is that load, `again_ms` the mean of the others.
 void BM_MissionSceneLoad(benchmark::State& state) {
   const autoplay::Mission m{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
   const std::string scene(game::MissionSceneFor(m.mode, m.level));
+  std::vector<double> loads;
   for (auto _ : state) {
     Game g;
     ProfileFor(m);
@@ -140,9 +150,16 @@ void BM_MissionSceneLoad(benchmark::State& state) {
     g.world->scenes().LoadScene(scene);
     g.world->Step(kDt);  // built at the end of this frame
     g.world->Step(kDt);  // its first frame
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - t0).count());
+    const auto took = Clock::now() - t0;
+    state.SetIterationTime(std::chrono::duration<double>(took).count());
+    loads.push_back(Ms(took));
   }
   state.SetLabel(scene);
+  if (loads.empty()) return;
+  state.counters["first_ms"] = loads.front();
+  double again = 0.0;
+  for (size_t i = 1; i < loads.size(); ++i) again += loads[i];
+  if (loads.size() > 1) state.counters["again_ms"] = again / static_cast<double>(loads.size() - 1);
 }
 BENCHMARK(BM_MissionSceneLoad)->Args({0, 1})->Args({0, 4})->Args({0, 5})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 

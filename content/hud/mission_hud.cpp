@@ -48,16 +48,6 @@ constexpr Color kHint{1.0f, 0.62f, 0.15f, 1.0f};
 const Vector2 kCentre{0.5f};
 const Vector2 kBottomRight{1.0f, 0.0f};
 
-struct Sprites {
-  sc::SpritePtr panel = RoundedPanelSprite(24);
-  sc::SpritePtr circle = CircleSprite(128);
-  sc::SpritePtr ring = RingSprite(128, 12);
-  sc::SpritePtr fire = FireButtonSprite(192);
-  sc::SpritePtr scope = ScopeSprite(512);
-  sc::SpritePtr arrow = ArrowSprite(96);
-  std::vector<sc::SpritePtr> scratches{ScratchSprite(0), ScratchSprite(1), ScratchSprite(2)};
-};
-
 // Builds the widgets and wires them to the HUD component.
 class HudBuilder {
  public:
@@ -82,7 +72,7 @@ class HudBuilder {
                           Color color, bool round = false) {
     sc::Button* b = UiFactory::CreateButton(name, parent, at, std::move(label), color);
     auto* img = b->gameObject().GetComponent<sc::UiImage>();
-    img->sprite = round ? sprites_.circle : sprites_.panel;
+    img->sprite = round ? sprites_.disc : sprites_.panel;
     img->type = round ? sc::UiImageType::Simple : sc::UiImageType::Sliced;
     if (auto* t = b->gameObject().transform().Find("Text")) {
       auto* text = t->gameObject().GetComponent<sc::Text>();
@@ -148,7 +138,7 @@ class HudBuilder {
 
   const MissionHudSettings& settings_;
   MissionHud& out_;
-  Sprites sprites_;
+  const HudSprites& sprites_ = MissionHudSprites();
   sc::GameObject* root_ = nullptr;
   sc::GameObject* playArea_ = nullptr;
   game::InGameUIHandler* hud_ = nullptr;
@@ -242,7 +232,7 @@ void HudBuilder::BuildPlayArea() {
   // Fire, bottom right: held down, it keeps the mission controller firing.
   sc::UiImage* fireImg = UiFactory::CreateImage("Btn_Shoot", playArea_,
                                                 UiPlacement::At(kBottomRight, L::kFireCentre, {L::kFireSize, L::kFireSize}),
-                                                kFire, sprites_.fire);
+                                                kFire, sprites_.fireButton);
   auto* fire = fireImg->gameObject().AddComponent<sc::PointerBindings>();
   if (game::GameManager* gm = settings_.controller) {
     fire->onPress.Add(gm, "CheckFire", true);
@@ -278,7 +268,7 @@ void HudBuilder::BuildPlayArea() {
     img->type = sc::UiImageType::Sliced;
     img->color = Color(0.95f, 0.78f, 0.25f, 0.75f);
   }
-  if (auto* handle = so->transform().Find("Handle Slide Area/Handle")) handle->gameObject().GetComponent<sc::UiImage>()->sprite = sprites_.circle;
+  if (auto* handle = so->transform().Find("Handle Slide Area/Handle")) handle->gameObject().GetComponent<sc::UiImage>()->sprite = sprites_.disc;
   Label("ZoomCaption", so, UiPlacement::At({0.5f, 1}, {0, 40}, {200, 50}), "ZOOM", 32.0f);
   auto* zoom = so->AddComponent<game::ZoomSlider>();
   zoom->MySlider = so;
@@ -291,7 +281,7 @@ void HudBuilder::BuildPlayArea() {
   // Zoom toggle in the slider's place (assault).
   sc::Button* zoomBtn = UiFactory::CreateButton("Btn_Zoom", playArea_,
       UiPlacement::At(kBottomRight, L::kZoomButtonCentre, {L::kZoomButtonSize, L::kZoomButtonSize}), "ZOOM", kNeutral);
-  zoomBtn->gameObject().GetComponent<sc::UiImage>()->sprite = sprites_.circle;
+  zoomBtn->gameObject().GetComponent<sc::UiImage>()->sprite = sprites_.disc;
   zoomBtn->onClick.Add(zoom, "Btn_Zoom");
   zoomBtn->gameObject().SetActive(false);
   hud_->mg_BtnZoom = &zoomBtn->gameObject();

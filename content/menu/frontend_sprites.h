@@ -1,8 +1,7 @@
 #pragma once
 // Pictures of the front-end screens, by name: white (or, for the coin and the stars, coloured)
-// pictures that the image colour tints. Buttons and icons come from the shared interface sprite
-// set (content/sprites); the panels, silhouettes and the rest are drawn here. Every front-end
-// builder takes its pictures through this one function.
+// pictures that the image colour tints, all from the interface sprite set (content/sprites),
+// drawn once per process. Every front-end builder takes its pictures through this one function.
 //
 // Names: "panel", "panel_dim", "button", "button_round", "back", "circle", "ring", "arrow_down",
 // "chevron_left", "chevron_right", "close", "lock", "star", "star_outline", "coin", "gear",

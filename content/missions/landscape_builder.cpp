@@ -12,6 +12,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/physics/terrain_collider.h"
+#include "engine/render/instanced_mesh_renderer.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
@@ -86,9 +87,10 @@ void AddTriangle(Mesh& m, GroundCorner a, GroundCorner b, GroundCorner c) {
   m.triangles.insert(m.triangles.end(), {base, base + 1, base + 2});
 }
 
-// One chunk of scenery: merged mesh and the colliders that stop shots.
+// One chunk of scenery: the copies of each prototype planted on it and the colliders that stop
+// shots.
 struct Chunk {
-  Mesh mesh;
+  std::map<int, std::vector<sc::MeshInstance>> placed;  // by prototype
   struct Blocker {
     bool capsule;
     Vector3 centre;
@@ -114,20 +116,22 @@ class ChunkGrid {
   std::map<int, Chunk> chunks_;
 };
 
-// Appends a turned and uniformly scaled copy of the prototype (bounds are computed once, when
-// the chunk is finished).
-void Place(Chunk& chunk, const Prototype& proto, const Vector3& foot, float yaw, float scale) {
-  Mesh& dst = chunk.mesh;
-  const Mesh& src = proto.mesh;
-  const float r = math::kDeg2Rad * yaw, c = std::cos(r), s = std::sin(r);
-  const auto turn = [c, s](const Vector3& v) { return Vector3(c * v.x + s * v.z, v.y, -s * v.x + c * v.z); };
-  const auto base = static_cast<uint32_t>(dst.vertices.size());
-  for (size_t i = 0; i < src.vertices.size(); ++i) {
-    dst.vertices.push_back(foot + scale * turn(src.vertices[i]));
-    dst.normals.push_back(turn(src.normals[i]));
-    dst.colors.push_back(src.colors.empty() ? Color::White() : src.colors[i]);
+// Every prototype of a landscape, numbered in the order they are made.
+class PrototypeSet {
+ public:
+  int Add(Prototype p) {
+    all_.push_back(std::move(p));
+    return static_cast<int>(all_.size()) - 1;
   }
-  for (uint32_t index : src.triangles) dst.triangles.push_back(base + index);
+  const Prototype& operator[](int id) const { return all_[static_cast<size_t>(id)]; }
+
+ private:
+  std::vector<Prototype> all_;
+};
+
+// A turned and uniformly scaled copy of the prototype.
+void Place(Chunk& chunk, int prototype, const Vector3& foot, float yaw, float scale) {
+  chunk.placed[prototype].emplace_back(foot, yaw, scale);
 }
 
 }  // namespace
@@ -227,7 +231,10 @@ VegetationStats BuildVegetation(const LandscapeStyle& s, const Terrain& terrain,
   VegetationStats stats;
   ScatterRandom rng(s.terrain.seed * 7919u + 3u);
   ChunkGrid grid(terrain.shape().size);
+  PrototypeSet prototypes;
   const TreeSet trees = MakeTrees(s);
+  std::vector<int> treeIds;
+  for (const Prototype& p : trees.prototypes) treeIds.push_back(prototypes.Add(p));
   const float reach = s.vegetationRadius;
   const auto inReach = [&](Vector2 p) { return glm::length(p) <= reach; };
 
@@ -250,11 +257,12 @@ VegetationStats BuildVegetation(const LandscapeStyle& s, const Terrain& terrain,
         const int kind = PickKind(trees, pick);
         const int first = trees.kindStart[kind], count = trees.kindStart[kind + 1] - first;
         if (count <= 0) continue;
-        const Prototype& proto = trees.prototypes[first + variant % count];
+        const int id = treeIds[static_cast<size_t>(first + variant % count)];
+        const Prototype& proto = prototypes[id];
         const float scale = math::Lerp(s.treeScaleMin, s.treeScaleMax, grow);
         const Vector3 foot = terrain.OnGround(p, -0.2f);
         Chunk& chunk = grid.At(p);
-        Place(chunk, proto, foot, yaw, scale);
+        Place(chunk, id, foot, yaw, scale);
         ++stats.trees;
         if (glm::length(p) <= s.colliderRadius) {
           chunk.blockers.push_back({true, foot + Vector3(0, 0.5f * proto.height * scale, 0), proto.blockRadius * scale,
@@ -264,17 +272,17 @@ VegetationStats BuildVegetation(const LandscapeStyle& s, const Terrain& terrain,
   }
 
   // Boulders, with colliders near the play area.
-  std::vector<Prototype> boulders;
-  for (uint32_t i = 0; i < 4; ++i) boulders.push_back(Boulder(Scale(s.rockColor, 0.9f + 0.06f * i), 91u + i));
+  std::vector<int> boulders;
+  for (uint32_t i = 0; i < 4; ++i) boulders.push_back(prototypes.Add(Boulder(Scale(s.rockColor, 0.9f + 0.06f * i), 91u + i)));
   for (int placed = 0, tries = 0; placed < s.rocks && tries < s.rocks * 20; ++tries) {
     const Vector2 p(rng.Range(-reach, reach), rng.Range(-reach, reach));
     const float size = rng.Range(1.0f, 3.4f), yaw = rng.Range(0.0f, 360.0f);
     const int variant = rng.Index(static_cast<int>(boulders.size()));
     if (!inReach(p) || clear.KeepChance(p, size + 1.0f) < 1.0f) continue;
-    const Prototype& proto = boulders[variant];
+    const Prototype& proto = prototypes[boulders[variant]];
     const Vector3 foot = terrain.OnGround(p, -0.25f * size);
     Chunk& chunk = grid.At(p);
-    Place(chunk, proto, foot, yaw, size);
+    Place(chunk, boulders[variant], foot, yaw, size);
     if (glm::length(p) <= s.colliderRadius)
       chunk.blockers.push_back({false, foot + Vector3(0, 0.35f * size, 0), proto.blockRadius * size, 0.0f});
     ++placed;
@@ -282,8 +290,8 @@ VegetationStats BuildVegetation(const LandscapeStyle& s, const Terrain& terrain,
   }
 
   // Bushes: no colliders, shots pass through leaves.
-  std::vector<Prototype> bushes;
-  for (const Color& c : s.bushColors) bushes.push_back(Bush(c));
+  std::vector<int> bushes;
+  for (const Color& c : s.bushColors) bushes.push_back(prototypes.Add(Bush(c)));
   if (!bushes.empty())
     for (int placed = 0, tries = 0; placed < s.bushes && tries < s.bushes * 20; ++tries) {
       const Vector2 p(rng.Range(-reach, reach), rng.Range(-reach, reach));
@@ -296,8 +304,8 @@ VegetationStats BuildVegetation(const LandscapeStyle& s, const Terrain& terrain,
     }
 
   // Tufts of grass around the stands, where the eye rests between shots.
-  std::vector<Prototype> tufts;
-  for (const Color& c : s.tuftColors) tufts.push_back(Tuft(c));
+  std::vector<int> tufts;
+  for (const Color& c : s.tuftColors) tufts.push_back(prototypes.Add(Tuft(c)));
   if (!tufts.empty())
     for (const Vector2& stand : stands)
       for (int i = 0; i < s.tuftsPerStand; ++i) {
@@ -311,10 +319,12 @@ VegetationStats BuildVegetation(const LandscapeStyle& s, const Terrain& terrain,
 
   const sc::MaterialPtr material = sc::Material::Lit();
   for (auto& [index, chunk] : grid.all()) {
-    if (chunk.mesh.vertices.empty()) continue;
-    chunk.mesh.RecalculateBounds();
+    if (chunk.placed.empty()) continue;
     GameObject* obj = GameObject::Create("Scenery_" + std::to_string(index), parent);
-    obj->AddComponent<sc::MeshRenderer>(meshes::Share(std::move(chunk.mesh)), material);
+    for (auto& [id, placed] : chunk.placed) {
+      auto* copies = obj->AddComponent<sc::InstancedMeshRenderer>(prototypes[id].mesh, material);
+      for (const sc::MeshInstance& in : placed) copies->Add(in);
+    }
     for (const Chunk::Blocker& b : chunk.blockers) {
       if (b.capsule)
         obj->AddComponent<sc::CapsuleCollider>(b.radius, std::max(b.height, 2.0f * b.radius), sc::CapsuleCollider::kAxisY,

@@ -1,7 +1,7 @@
 #pragma once
 // Builds a mission landscape in the world being built: sky, fog and sun; the ground mesh with
-// its collider; and trees, rocks and bushes merged into one mesh per chunk of ground, with
-// colliders on the trees and rocks near the play area so they stop shots.
+// its collider; and trees, rocks and bushes planted as instances of shared meshes, one object per
+// chunk of ground, with colliders on the trees and rocks near the play area so they stop shots.
 #include <vector>
 
 #include "content/missions/clear_zones.h"

@@ -31,20 +31,6 @@ constexpr Color kFigure{1.0f, 0.86f, 0.25f, 1.0f};
 constexpr Color kHint{1.0f, 0.62f, 0.15f, 1.0f};
 constexpr Color kXRay{0.45f, 0.85f, 1.0f, 1.0f};
 
-// The pictures of these pieces, drawn once per process.
-struct HudPictures {
-  sc::SpritePtr panel = RoundedPanelSprite(24);
-  sc::SpritePtr disc = CircleSprite(128);
-  sc::SpritePtr rim = RingSprite(128, 6);
-  sc::SpritePtr arrow = ArrowSprite(96);
-  sc::SpritePtr dot = CircleSprite(32);
-};
-
-const HudPictures& Sprites() {
-  static const HudPictures pictures;
-  return pictures;
-}
-
 std::string TargetLine(const LevelSpec& l) {
   // Species in order of first appearance, with counts.
   std::vector<std::pair<std::string, int>> counts;
@@ -65,7 +51,7 @@ std::string TargetLine(const LevelSpec& l) {
 GameObject* BuildTargetStrip(const LevelSpec& l, GameObject* page) {
   sc::UiImage* strip = UiFactory::CreateImage("Targets_" + LevelObjectName(l.mode, l.level), page,
                                               UiPlacement::At({0.5f, 0.5f}, {0, -395}, {1100, 110}), kPanel,
-                                              Sprites().panel);
+                                              MissionHudSprites().panel);
   strip->type = sc::UiImageType::Sliced;
   GameObject* s = &strip->gameObject();
   sc::Text* targets = UiFactory::CreateText("Text", s, UiPlacement::At({0.5f, 0.5f}, {0, 18}, {1060, 56}), TargetLine(l), 38.0f);
@@ -89,7 +75,7 @@ GameObject* BuildTargetStrip(const LevelSpec& l, GameObject* page) {
 MissionHudExtras BuildMissionHudExtras(const MissionHud& hud, const std::vector<LevelSpec>& levels) {
   MissionHudExtras out;
   GameObject* play = &hud.hud->mg_PlayArea->gameObject();
-  const sc::SpritePtr& panel = Sprites().panel;
+  const sc::SpritePtr& panel = MissionHudSprites().panel;
 
   // Countdown clock under the target counter.
   sc::UiImage* clockPanel = UiFactory::CreateImage("Clock", play, UiPlacement::At({0, 1}, {200, -200}, {340, 70}), kPanel, panel);
@@ -122,20 +108,20 @@ MissionHudExtras BuildMissionHudExtras(const MissionHud& hud, const std::vector<
 
   // Minimap, top right beside the pause button; switched on when the player is armed.
   sc::UiImage* disc = UiFactory::CreateImage("MiniMap", play, UiPlacement::At({1, 1}, {-340, -170}, {250, 250}),
-                                             Color(0.05f, 0.08f, 0.06f, 0.6f), Sprites().disc);
+                                             Color(0.05f, 0.08f, 0.06f, 0.6f), MissionHudSprites().disc);
   disc->raycastTarget = false;
   GameObject* mapObj = &disc->gameObject();
-  sc::UiImage* ring = UiFactory::CreateImage("Rim", mapObj, UiPlacement::Fill(), Color(1, 1, 1, 0.5f), Sprites().rim);
+  sc::UiImage* ring = UiFactory::CreateImage("Rim", mapObj, UiPlacement::Fill(), Color(1, 1, 1, 0.5f), MissionHudSprites().thinRing);
   ring->raycastTarget = false;
   sc::UiImage* me = UiFactory::CreateImage("Player", mapObj, UiPlacement::At({0.5f, 0.5f}, {0, 0}, {26, 26}),
-                                           Color(0.3f, 0.9f, 1.0f, 1.0f), Sprites().arrow);
+                                           Color(0.3f, 0.9f, 1.0f, 1.0f), MissionHudSprites().arrow);
   me->raycastTarget = false;
   me->gameObject().transform().SetLocalRotation(sc::math::Euler(0.0f, 0.0f, 180.0f));  // the arrow points down
   auto* map = mapObj->AddComponent<sc::MiniMap>();
   map->range = 280.0f;
   auto* view = mapObj->AddComponent<MiniMapPanel>();
   view->map = map;
-  view->dot = Sprites().dot;
+  view->dot = MissionHudSprites().smallDisc;
   view->radius = 112.0f;
   mapObj->SetActive(false);
   out.miniMap = mapObj;
@@ -146,6 +132,6 @@ MissionHudExtras BuildMissionHudExtras(const MissionHud& hud, const std::vector<
 }
 
 
-sc::SpritePtr MiniMapDotSprite() { return Sprites().dot; }
+sc::SpritePtr MiniMapDotSprite() { return MissionHudSprites().smallDisc; }
 
 }  // namespace content

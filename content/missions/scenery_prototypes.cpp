@@ -1,6 +1,7 @@
 #include "content/missions/scenery_prototypes.h"
 
 #include <cmath>
+#include <utility>
 
 #include "content/missions/scatter_random.h"
 #include "engine/render/mesh_builders.h"
@@ -20,7 +21,7 @@ Color Scale(const Color& c, float s) { return {c.r * s, c.g * s, c.b * s, c.a}; 
 
 Prototype Pine(const Color& crown, const Color& trunk, bool snow) {
   Prototype p;
-  Mesh& m = p.mesh;
+  Mesh m;
   meshes::Append(m, meshes::Cylinder(0.28f, 3.2f, 6, trunk), Vector3(0, 1.6f, 0));
   const Color snowColour{0.93f, 0.95f, 0.98f, 1.0f};
   const float tiers[3][3] = {{2.7f, 5.0f, 2.6f}, {2.1f, 4.2f, 5.4f}, {1.4f, 3.4f, 8.0f}};  // radius, height, base
@@ -34,6 +35,7 @@ Prototype Pine(const Color& crown, const Color& trunk, bool snow) {
                      Vector3(0, t[2] + 0.75f * t[1] + 0.05f, 0), math::Euler(0, 25.0f * static_cast<float>(i), 0));
   }
   meshes::FlatShade(m);
+  p.mesh = meshes::Share(std::move(m));
   p.height = 11.4f;
   p.blockRadius = 1.3f;
   return p;
@@ -41,12 +43,13 @@ Prototype Pine(const Color& crown, const Color& trunk, bool snow) {
 
 Prototype Broadleaf(const Color& crown, const Color& trunk) {
   Prototype p;
-  Mesh& m = p.mesh;
+  Mesh m;
   meshes::Append(m, meshes::TaperedCylinder(0.42f, 0.26f, 4.6f, 6, trunk), Vector3(0, 2.3f, 0));
   meshes::Append(m, meshes::Sphere(3.1f, 6, 4, crown), Vector3(0, 6.6f, 0), math::kIdentity, Vector3(1.0f, 0.82f, 1.0f));
   meshes::Append(m, meshes::Sphere(2.0f, 5, 3, Scale(crown, 1.1f)), Vector3(1.6f, 7.9f, 0.6f));
   meshes::Append(m, meshes::Sphere(1.8f, 5, 3, Scale(crown, 0.9f)), Vector3(-1.4f, 7.5f, -0.9f));
   meshes::FlatShade(m);
+  p.mesh = meshes::Share(std::move(m));
   p.height = 9.6f;
   p.blockRadius = 1.9f;
   return p;
@@ -54,11 +57,12 @@ Prototype Broadleaf(const Color& crown, const Color& trunk) {
 
 Prototype Birch(const Color& crown, const Color& trunk) {
   Prototype p;
-  Mesh& m = p.mesh;
+  Mesh m;
   meshes::Append(m, meshes::Cylinder(0.2f, 6.5f, 6, trunk), Vector3(0, 3.25f, 0));
   meshes::Append(m, meshes::Cylinder(0.21f, 0.35f, 6, Color{0.15f, 0.14f, 0.12f, 1.0f}), Vector3(0, 2.4f, 0));
   meshes::Append(m, meshes::Sphere(1.9f, 6, 4, crown), Vector3(0, 7.6f, 0), math::kIdentity, Vector3(1.0f, 1.45f, 1.0f));
   meshes::FlatShade(m);
+  p.mesh = meshes::Share(std::move(m));
   p.height = 10.4f;
   p.blockRadius = 1.1f;
   return p;
@@ -75,7 +79,9 @@ Prototype Boulder(const Color& colour, uint32_t seed) {
     v.y *= 0.72f;
   }
   meshes::FlatShade(m);
-  meshes::Append(p.mesh, m, Vector3(0, 0.35f, 0));
+  Mesh placed;
+  meshes::Append(placed, m, Vector3(0, 0.35f, 0));
+  p.mesh = meshes::Share(std::move(placed));
   p.height = 1.1f;
   p.blockRadius = 0.85f;
   return p;
@@ -83,23 +89,27 @@ Prototype Boulder(const Color& colour, uint32_t seed) {
 
 Prototype Bush(const Color& colour) {
   Prototype p;
-  meshes::Append(p.mesh, meshes::Sphere(1.0f, 6, 4, colour), Vector3(0, 0.35f, 0), math::kIdentity, Vector3(1.0f, 0.62f, 1.0f));
-  meshes::Append(p.mesh, meshes::Sphere(0.6f, 5, 3, Scale(colour, 1.12f)), Vector3(0.55f, 0.55f, 0.2f));
-  meshes::FlatShade(p.mesh);
+  Mesh m;
+  meshes::Append(m, meshes::Sphere(1.0f, 6, 4, colour), Vector3(0, 0.35f, 0), math::kIdentity, Vector3(1.0f, 0.62f, 1.0f));
+  meshes::Append(m, meshes::Sphere(0.6f, 5, 3, Scale(colour, 1.12f)), Vector3(0.55f, 0.55f, 0.2f));
+  meshes::FlatShade(m);
+  p.mesh = meshes::Share(std::move(m));
   p.height = 1.0f;
   return p;
 }
 
 Prototype Tuft(const Color& colour) {
   Prototype p;
+  Mesh m;
   for (int i = 0; i < 4; ++i) {
     const float a = 90.0f * static_cast<float>(i) + 20.0f;
     const Vector3 at(0.12f * std::sin(math::kDeg2Rad * a), 0.0f, 0.12f * std::cos(math::kDeg2Rad * a));
     const float h = 0.45f + 0.08f * static_cast<float>(i % 3);
-    meshes::Append(p.mesh, meshes::Cone(0.06f, h, 3, Scale(colour, 0.9f + 0.07f * static_cast<float>(i))),
+    meshes::Append(m, meshes::Cone(0.06f, h, 3, Scale(colour, 0.9f + 0.07f * static_cast<float>(i))),
                    at + Vector3(0, 0.5f * h, 0), math::Euler(12.0f, a, 0.0f));
   }
-  meshes::FlatShade(p.mesh);
+  meshes::FlatShade(m);
+  p.mesh = meshes::Share(std::move(m));
   p.height = 0.6f;
   return p;
 }

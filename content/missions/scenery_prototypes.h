@@ -1,6 +1,7 @@
 #pragma once
 // The low-poly scenery a landscape is planted with: trees of four kinds, boulders, bushes and
-// grass tufts. Each stands on its origin (the foot), in metres, flat shaded with vertex colours.
+// grass tufts. Each stands on its origin (the foot), in metres, flat shaded with vertex colours;
+// one shared mesh serves every copy planted.
 #include <vector>
 
 #include "content/missions/landscape_style.h"
@@ -10,7 +11,7 @@
 namespace content {
 
 struct Prototype {
-  sc::Mesh mesh;
+  sc::MeshPtr mesh;  // bounds computed
   float height = 1.0f;       // top above the foot at scale 1
   float blockRadius = 1.0f;  // radius of the capsule or sphere that stops shots at scale 1
 };

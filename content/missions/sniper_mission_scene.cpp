@@ -110,7 +110,8 @@ void BuildMissionAndHud(MissionBuild& b) {
 }
 
 // One rifle's rig under GameManager::mg_SniperObj (a stage each: a rig and its scope picture
-// take a while the first time).
+// take a while the first time). Only the rifle taken into the mission looks through its scope,
+// so only its picture (4 MB) is drawn; the others' stay empty until a mission is played with them.
 void BuildRig(MissionBuild& b, const GunSpec& gun) {
   SniperRigOptions options;
   options.scopeOverlay = b.hud.scope;
@@ -123,7 +124,7 @@ void BuildRig(MissionBuild& b, const GunSpec& gun) {
     if (!cam.GetComponent<sc::ColorAdjustEffect>()) cam.AddComponent<sc::ColorAdjustEffect>()->SetEnabled(false);
   }
   b.rigs.rigs.push_back(rig);
-  b.rigs.scopes.push_back(ScopePicture(gun));
+  b.rigs.scopes.push_back(gun.number == game::StaticVariables::mi_Selected_Sniper ? ScopePicture(gun) : nullptr);
 }
 
 void BuildCamerasAndExtras(MissionBuild& b) {

@@ -39,4 +39,30 @@ Drawn HitMarker();
 // Claw marks across the screen when a creature strikes.
 Drawn Scratch();
 
+// Flat pictures painted pixel by pixel (pixel_shading.h), white with a darker rim unless said.
+// A rounded panel nine-sliced at its corner radius: the rim and the fill at their grey levels.
+Drawn FlatPanel(int radius, float rimLevel, float fillLevel);
+Drawn Disc(int size);
+// A ring of the given thickness (radial meters, the minimap's rim), no rim shade.
+Drawn FlatRing(int size, int thickness);
+// The fire button: a disc with a reticle cut into it.
+Drawn FireButton(int size);
+// A black scope picture with a clear lens and a fine cross-hair whose centre is left open.
+Drawn PlainScope(int size);
+// A solid arrow pointing down (tutorial pointers).
+Drawn ArrowDown(int size);
+// Three dark red claw marks across the picture, slanted by `variant` (0..2).
+Drawn ClawMarks(int variant, int size);
+
+// The front end's: the mode cards' animal silhouettes (320 × 200), a reticle, three bullets, a
+// compass, list chevrons, and the screen shades (a wide vignette, a gradient rising to black).
+enum class Animal { Dino, Deer, Wild };
+Drawn Silhouette(Animal animal);
+Drawn Reticle(int size);
+Drawn Bullets(int size);
+Drawn Compass(int size);
+Drawn Chevron(int size, bool left);
+Drawn WideVignette();
+Drawn GradientUp();
+
 }  // namespace content::drawings

@@ -74,6 +74,30 @@ const std::vector<Entry>& Entries() {
       {"reticle_dot", d::DotReticle},
       {"hit_marker", d::HitMarker},
       {"scratch", d::Scratch},
+      // The HUD's flat pictures.
+      {"rounded_panel", [] { return d::FlatPanel(24, 0.72f, 1.0f); }},
+      {"rounded_panel_dim", [] { return d::FlatPanel(24, 0.6f, 0.42f); }},
+      {"disc", [] { return d::Disc(128); }},
+      {"disc_small", [] { return d::Disc(32); }},
+      {"ring", [] { return d::FlatRing(128, 12); }},
+      {"ring_thin", [] { return d::FlatRing(128, 6); }},
+      {"fire_button", [] { return d::FireButton(192); }},
+      {"scope_plain", [] { return d::PlainScope(512); }},
+      {"arrow_down", [] { return d::ArrowDown(96); }},
+      {"claw_marks_0", [] { return d::ClawMarks(0, 256); }},
+      {"claw_marks_1", [] { return d::ClawMarks(1, 256); }},
+      {"claw_marks_2", [] { return d::ClawMarks(2, 256); }},
+      // The front end's.
+      {"silhouette_dino", [] { return d::Silhouette(d::Animal::Dino); }},
+      {"silhouette_deer", [] { return d::Silhouette(d::Animal::Deer); }},
+      {"silhouette_wild", [] { return d::Silhouette(d::Animal::Wild); }},
+      {"reticle", [] { return d::Reticle(128); }},
+      {"bullets", [] { return d::Bullets(128); }},
+      {"compass", [] { return d::Compass(128); }},
+      {"chevron_left", [] { return d::Chevron(96, true); }},
+      {"chevron_right", [] { return d::Chevron(96, false); }},
+      {"vignette_wide", d::WideVignette},
+      {"gradient_up", d::GradientUp},
   };
   return entries;
 }

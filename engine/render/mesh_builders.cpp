@@ -345,6 +345,13 @@ void SkinAlongChain(Mesh& mesh, const std::vector<Vector3>& joints, int firstBon
 
 MeshPtr Share(Mesh mesh) {
   mesh.RecalculateBounds();
+  mesh.vertices.shrink_to_fit();
+  mesh.normals.shrink_to_fit();
+  mesh.colors.shrink_to_fit();
+  mesh.uv.shrink_to_fit();
+  mesh.triangles.shrink_to_fit();
+  mesh.boneWeights.shrink_to_fit();
+  mesh.subMeshes.shrink_to_fit();
   return std::make_shared<Mesh>(std::move(mesh));
 }
 

@@ -49,7 +49,8 @@ void SetColor(Mesh& mesh, const Color& color);
 // over `blend` (a fraction of the segment) around each joint.
 void SkinAlongChain(Mesh& mesh, const std::vector<Vector3>& joints, int firstBone, float blend = 0.25f);
 
-// Wraps a mesh for renderers (bounds refreshed).
+// Wraps a finished mesh for renderers: bounds refreshed, and the arrays trimmed to their size
+// (meshes grown by Append keep up to half their capacity spare).
 MeshPtr Share(Mesh mesh);
 
 }  // namespace sc::meshes

@@ -10,7 +10,7 @@ namespace {
 int Alpha(const sc::Image& im, int x, int y) { return im.pixel(x, y)[3]; }
 
 TEST(SpriteLibraryTest, EveryNamedSpriteIsDrawnWithASaneSize) {
-  ASSERT_GE(content::SpriteNames().size(), 40u);
+  ASSERT_GE(content::SpriteNames().size(), 60u);
   for (const std::string& name : content::SpriteNames()) {
     SCOPED_TRACE(name);
     const sc::SpritePtr s = content::SpriteNamed(name);
@@ -18,7 +18,7 @@ TEST(SpriteLibraryTest, EveryNamedSpriteIsDrawnWithASaneSize) {
     ASSERT_NE(s->image, nullptr);
     EXPECT_EQ(s->name, name);
     const sc::Image& im = *s->image;
-    EXPECT_GE(im.width, 16);
+    EXPECT_GE(im.width, 8) << "a gradient strip may be thin";
     EXPECT_GE(im.height, 16);
     EXPECT_LE(im.width, 1024);
     EXPECT_LE(im.height, 1024);

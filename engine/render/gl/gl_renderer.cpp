@@ -46,10 +46,13 @@ bool GlRenderer::Initialize(std::string& error) {
   const ProgramSource sources[] = {
       {kLit, "lit", shaders::kMeshVertex, lit.c_str(), ""},
       {kLitSkinned, "lit skinned", shaders::kMeshVertex, lit.c_str(), "#define SKINNED 1\n"},
+      {kLitInstanced, "lit instanced", shaders::kMeshVertex, lit.c_str(), "#define INSTANCED 1\n"},
       {kUnlit, "unlit", shaders::kMeshVertex, unlit.c_str(), ""},
       {kUnlitSkinned, "unlit skinned", shaders::kMeshVertex, unlit.c_str(), "#define SKINNED 1\n"},
+      {kUnlitInstanced, "unlit instanced", shaders::kMeshVertex, unlit.c_str(), "#define INSTANCED 1\n"},
       {kXRay, "x-ray", shaders::kMeshVertex, xray.c_str(), ""},
       {kXRaySkinned, "x-ray skinned", shaders::kMeshVertex, xray.c_str(), "#define SKINNED 1\n"},
+      {kXRayInstanced, "x-ray instanced", shaders::kMeshVertex, xray.c_str(), "#define INSTANCED 1\n"},
       {kSprite, "sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, ""},
       {kSky, "sky", shaders::kFullscreenVertex, shaders::kSkyFragment, ""},
       {kPost, "image effects", shaders::kFullscreenVertex, shaders::kPostFragment, ""},
@@ -75,6 +78,7 @@ bool GlRenderer::Initialize(std::string& error) {
   glBufferData(GL_UNIFORM_BUFFER, SkinnedMeshRenderer::kMaxBones * sizeof(Matrix4), nullptr, GL_DYNAMIC_DRAW);
   glBindBuffer(GL_UNIFORM_BUFFER, 0);
 
+  glGenBuffers(1, &instanceVbo_);
   glGenVertexArrays(1, &spriteVao_);
   glGenBuffers(1, &spriteVbo_);
   glBindVertexArray(spriteVao_);
@@ -141,6 +145,7 @@ void GlRenderer::Shutdown() {
   delVao(uiVao_);
   delBuf(boneUbo_);
   delBuf(spriteVbo_);
+  delBuf(instanceVbo_);
   delBuf(uiVbo_);
   delBuf(uiIbo_);
   bound_ = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/render/gl/mesh_cache.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/texture_cache.h"
+#include "engine/render/instanced_mesh_renderer.h"
 #include "engine/render/render_stats.h"
 #include "engine/render/ui_mesh.h"
 #include "engine/ui/ui_draw_list.h"
@@ -36,7 +37,10 @@ class GlRenderer {
   void RenderFrame(int width, int height, const UiDrawList& ui, RenderStats& stats);
 
  private:
-  enum Program { kLit, kLitSkinned, kUnlit, kUnlitSkinned, kXRay, kXRaySkinned, kSprite, kSky, kPost, kUi, kProgramCount };
+  enum Program {
+    kLit, kLitSkinned, kLitInstanced, kUnlit, kUnlitSkinned, kUnlitInstanced, kXRay, kXRaySkinned, kXRayInstanced,
+    kSprite, kSky, kPost, kUi, kProgramCount
+  };
   struct MeshItem {
     Renderer* renderer;
     const Material* material;
@@ -44,6 +48,15 @@ class GlRenderer {
     GLsizei firstIndex, indexCount;
     int queue;
     float distance;
+    int batch = -1;  // instanced: the index into batches_
+  };
+  // The instances of every seen instanced renderer with one mesh, sub-mesh, material and transform.
+  struct InstanceBatch {
+    const GpuMesh* mesh;
+    size_t subMesh;
+    const Material* material;
+    Matrix4 model;
+    std::vector<MeshInstance> instances;
   };
   struct SpriteVertex {
     float position[3];
@@ -64,6 +77,7 @@ class GlRenderer {
   void DrawCamera(Camera& cam, int fbWidth, int fbHeight, RenderStats& stats);
   void DrawSky(const Camera& cam);
   void SetFrameUniforms(ShaderProgram& p, const Camera& cam);
+  void Gather(Renderer& r, const GpuMesh& g, float distance);
   void DrawMeshItem(const MeshItem& item, const Camera& cam, RenderStats& stats);
   void DrawParticles(const Camera& cam, RenderStats& stats);
   void DrawDecals(const Camera& cam, RenderStats& stats);
@@ -83,6 +97,7 @@ class GlRenderer {
   GLuint emptyVao_ = 0;
   GLuint boneUbo_ = 0;
   GLuint spriteVao_ = 0, spriteVbo_ = 0;
+  GLuint instanceVbo_ = 0;
   GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
   GLuint effectTexture_ = 0;
   int effectWidth_ = 0, effectHeight_ = 0;
@@ -91,6 +106,7 @@ class GlRenderer {
   std::array<uint32_t, 2> fontVersions_{};
   // Per-frame scratch.
   std::vector<MeshItem> opaque_, transparent_;
+  std::vector<InstanceBatch> batches_;
   std::vector<Matrix4> skin_;
   std::vector<SpriteVertex> sprites_;
   UiMesh uiMesh_;

@@ -2,6 +2,7 @@
 // particles back to front, then the camera's image effects.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -69,6 +70,7 @@ void GlRenderer::DrawCamera(Camera& cam, int fbWidth, int fbHeight, RenderStats&
   // Gather what this camera sees.
   opaque_.clear();
   transparent_.clear();
+  batches_.clear();
   const Vector3 eye = cam.transform().position();
   for (Renderer* r : Renderer::All()) {
     if (!r->isVisible()) continue;
@@ -80,19 +82,7 @@ void GlRenderer::DrawCamera(Camera& cam, int fbWidth, int fbHeight, RenderStats&
     const GpuMesh* g = meshes_.Get(r->drawnMesh());
     if (!g) continue;
     ++stats.renderersDrawn;
-    const Mesh& m = *r->drawnMesh();
-    const float distance = math::Distance(b.center, eye);
-    const size_t parts = m.subMeshes.empty() ? 1 : m.subMeshes.size();
-    for (size_t s = 0; s < parts; ++s) {
-      const Material* mat = r->sharedMaterials[std::min(s, r->sharedMaterials.size() - 1)].get();
-      if (!mat) continue;
-      MeshItem item{r, mat, g, 0, g->indexCount, mat->queue(), distance};
-      if (!m.subMeshes.empty()) {
-        item.firstIndex = static_cast<GLsizei>(m.subMeshes[s].firstIndex);
-        item.indexCount = static_cast<GLsizei>(m.subMeshes[s].indexCount);
-      }
-      (mat->transparent() ? transparent_ : opaque_).push_back(item);
-    }
+    Gather(*r, *g, math::Distance(b.center, eye));
   }
   std::stable_sort(opaque_.begin(), opaque_.end(), [](const MeshItem& a, const MeshItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
@@ -122,19 +112,50 @@ void GlRenderer::DrawCamera(Camera& cam, int fbWidth, int fbHeight, RenderStats&
   glDisable(GL_SCISSOR_TEST);
 }
 
+void GlRenderer::Gather(Renderer& r, const GpuMesh& g, float distance) {
+  const Mesh& m = *r.drawnMesh();
+  const auto* instanced = dynamic_cast<const InstancedMeshRenderer*>(&r);
+  const size_t parts = m.subMeshes.empty() ? 1 : m.subMeshes.size();
+  for (size_t s = 0; s < parts; ++s) {
+    const Material* mat = r.sharedMaterials[std::min(s, r.sharedMaterials.size() - 1)].get();
+    if (!mat) continue;
+    MeshItem item{&r, mat, &g, 0, g.indexCount, mat->queue(), distance};
+    if (!m.subMeshes.empty()) {
+      item.firstIndex = static_cast<GLsizei>(m.subMeshes[s].firstIndex);
+      item.indexCount = static_cast<GLsizei>(m.subMeshes[s].indexCount);
+    }
+    if (instanced) {
+      const Matrix4& model = r.transform().localToWorldMatrix();
+      const auto same = [&](const InstanceBatch& b) {
+        return b.mesh == &g && b.subMesh == s && b.material == mat && b.model == model;
+      };
+      const auto found = std::find_if(batches_.begin(), batches_.end(), same);
+      const auto& add = instanced->instances();
+      if (found != batches_.end()) {
+        found->instances.insert(found->instances.end(), add.begin(), add.end());
+        continue;
+      }
+      item.batch = static_cast<int>(batches_.size());
+      batches_.push_back({&g, s, mat, model, add});
+    }
+    (mat->transparent() ? transparent_ : opaque_).push_back(item);
+  }
+}
+
 void GlRenderer::DrawMeshItem(const MeshItem& item, const Camera& cam, RenderStats& stats) {
   const Material& mat = *item.material;
   auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(item.renderer);
+  const InstanceBatch* batch = item.batch >= 0 ? &batches_[static_cast<size_t>(item.batch)] : nullptr;
   Program id = kLit;
   switch (mat.shader) {
     case ShaderKind::Lit:
-      id = skinned ? kLitSkinned : kLit;
+      id = skinned ? kLitSkinned : batch ? kLitInstanced : kLit;
       break;
     case ShaderKind::XRay:
-      id = skinned ? kXRaySkinned : kXRay;
+      id = skinned ? kXRaySkinned : batch ? kXRayInstanced : kXRay;
       break;
     default:
-      id = skinned ? kUnlitSkinned : kUnlit;
+      id = skinned ? kUnlitSkinned : batch ? kUnlitInstanced : kUnlit;
       break;
   }
   ShaderProgram& p = programs_[id];
@@ -149,7 +170,7 @@ void GlRenderer::DrawMeshItem(const MeshItem& item, const Camera& cam, RenderSta
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, boneUbo_);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(skin_.size() * sizeof(Matrix4)), skin_.data());
   } else {
-    const Matrix4& model = item.renderer->transform().localToWorldMatrix();
+    const Matrix4& model = batch ? batch->model : item.renderer->transform().localToWorldMatrix();
     p.Set("uModel", model);
     p.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
   }
@@ -175,8 +196,28 @@ void GlRenderer::DrawMeshItem(const MeshItem& item, const Camera& cam, RenderSta
     glDepthMask(GL_FALSE);
   }
   glBindVertexArray(item.mesh->vao);
-  glDrawElements(GL_TRIANGLES, item.indexCount, GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(static_cast<size_t>(item.firstIndex) * sizeof(uint32_t)));
+  const auto* indices = reinterpret_cast<const void*>(static_cast<size_t>(item.firstIndex) * sizeof(uint32_t));
+  int copies = 1;
+  if (batch) {
+    copies = static_cast<int>(batch->instances.size());
+    static_assert(sizeof(MeshInstance) == 6 * sizeof(float), "instances are uploaded as they are");
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch->instances.size() * sizeof(MeshInstance)),
+                 batch->instances.data(), GL_STREAM_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    glEnableVertexAttribArray(6);
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshInstance, position)));
+    glVertexAttribDivisor(6, 1);
+    glEnableVertexAttribArray(7);
+    glVertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshInstance, cosTurn)));
+    glVertexAttribDivisor(7, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, item.indexCount, GL_UNSIGNED_INT, indices, copies);
+    // The mesh's vertex array serves plain draws too.
+    glDisableVertexAttribArray(6);
+    glDisableVertexAttribArray(7);
+  } else {
+    glDrawElements(GL_TRIANGLES, item.indexCount, GL_UNSIGNED_INT, indices);
+  }
   if (decal) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     if (!mat.transparent()) {
@@ -185,7 +226,7 @@ void GlRenderer::DrawMeshItem(const MeshItem& item, const Camera& cam, RenderSta
     }
   }
   ++stats.drawCalls;
-  stats.triangles += item.indexCount / 3;
+  stats.triangles += item.indexCount / 3 * copies;
 }
 
 void GlRenderer::DrawSprites(const std::vector<SpriteVertex>& verts, GLuint texture, float shape,

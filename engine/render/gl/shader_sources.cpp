@@ -9,6 +9,10 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 layout(location = 4) in vec4 aBoneIndex;
 layout(location = 5) in vec4 aBoneWeight;
+#ifdef INSTANCED
+layout(location = 6) in vec4 aInstance;      // position in the object, uniform scale
+layout(location = 7) in vec2 aInstanceTurn;  // cosine and sine of the turn about Y
+#endif
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
@@ -25,6 +29,11 @@ void main() {
               uBones[int(aBoneIndex.z)] * aBoneWeight.z + uBones[int(aBoneIndex.w)] * aBoneWeight.w;
   vec4 world = skin * vec4(aPosition, 1.0);
   vNormal = mat3(skin) * aNormal;
+#elif defined(INSTANCED)
+  float c = aInstanceTurn.x, s = aInstanceTurn.y;
+  vec3 turned = vec3(c * aPosition.x + s * aPosition.z, aPosition.y, -s * aPosition.x + c * aPosition.z);
+  vec4 world = uModel * vec4(aInstance.xyz + aInstance.w * turned, 1.0);
+  vNormal = uNormalMatrix * vec3(c * aNormal.x + s * aNormal.z, aNormal.y, -s * aNormal.x + c * aNormal.z);
 #else
   vec4 world = uModel * vec4(aPosition, 1.0);
   vNormal = uNormalMatrix * aNormal;

@@ -2,7 +2,8 @@
 // GLSL ES 3.00 sources of the renderer's programs (the version line is added when built).
 namespace sc::gl::shaders {
 
-extern const char* const kMeshVertex;      // lit / unlit / x-ray; SKINNED selects bone blending
+extern const char* const kMeshVertex;      // lit / unlit / x-ray; SKINNED selects bone blending,
+                                           // INSTANCED per-instance placement
 extern const char* const kSurfaceCommon;  // inputs, fog and albedo; goes before each below
 extern const char* const kLitFragment;
 extern const char* const kUnlitFragment;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/guns/gun_catalogue.h"
+#include "content/guns/scope_pictures.h"
 #include "content/missions/ground_follow.h"
 #include "content/missions/hunted_creature.h"
 #include "content/missions/level_catalogue.h"
@@ -110,6 +112,9 @@ TEST_P(MissionBeginTest, BeginSwitchesTheLevelOnAndArmsThePlayer) {
     EXPECT_FALSE(on);
   EXPECT_EQ(gm.mg_BtnXRay->activeSelf(), data->xray && sniper >= 2);
   EXPECT_TRUE(gm.mg_MiniMap->activeSelf());
+  // The scope shows the armed rifle's own picture (the only one the scene draws).
+  ASSERT_TRUE(gm.im_Scope);
+  EXPECT_EQ(gm.im_Scope->sprite, ScopePicture(DefaultGunCatalogue().snipers.at(static_cast<size_t>(sniper - 1))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, MissionBeginTest,

@@ -20,6 +20,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/color_adjust_effect.h"
 #include "engine/render/game_window.h"
+#include "engine/render/instanced_mesh_renderer.h"
+#include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_bleed_effect.h"
@@ -221,6 +223,45 @@ TEST_F(ScreenshotTest, ImageEffectsChangeTheWorldButNotTheInterface) {
   // The interface is drawn after the effects.
   const Vector2 marker = CanvasPoint(150, 150);
   EXPECT_TRUE(Near(adjusted.At(marker.x, marker.y), RenderTestLayout::kMarkerColor));
+}
+
+// A grove in front of the camera: three turned and scaled copies of one cone on two objects at
+// the same place (one draw), and a fourth copy on an object elsewhere.
+void PlantGrove(bool instanced) {
+  const Transform& eye = Camera::main()->transform();
+  const Vector3 at = eye.position() + eye.forward() * 9.0f - eye.up() * 1.5f;
+  MeshPtr cone = meshes::Share(meshes::Cone(0.8f, 2.5f, 7, Color(0.2f, 0.6f, 0.3f, 1.0f)));
+  meshes::FlatShade(*cone);
+  const MeshInstance copies[] = {{{-2.0f, 0, 0}, 0.0f, 1.0f}, {{0.0f, 0, 1.0f}, 40.0f, 1.4f}, {{2.0f, 0, 0}, 200.0f, 0.7f}};
+  const Vector3 places[] = {at, at, at + eye.right() * 3.0f};
+  const int owner[] = {0, 1, 2};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* obj = GameObject::Create("Grove" + std::to_string(owner[i]));
+    obj->transform().SetPosition(places[i]);
+    auto* r = obj->AddComponent<InstancedMeshRenderer>(cone, Material::Lit());
+    r->Add(copies[i]);
+    if (i == 2) r->Add({{0.0f, 0, -1.0f}, 90.0f, 1.0f});
+    if (instanced) continue;
+    auto baked = std::make_shared<Mesh>();
+    r->BakeMesh(*baked);
+    obj->AddComponent<MeshRenderer>(baked, Material::Lit());
+    r->SetEnabled(false);
+  }
+}
+
+TEST_F(ScreenshotTest, InstancesDrawLikeTheirBakedCopies) {
+  const Shot base = Take("no_grove");
+  const Shot instanced = Take("instanced", [](World&) { PlantGrove(true); });
+  const Shot baked = Take("baked", [](World&) { PlantGrove(false); });
+  ASSERT_EQ(instanced.code, 0);
+  ASSERT_EQ(baked.code, 0);
+  int changed = 0, worst = 0;
+  for (size_t i = 0; i < base.pixels.size(); ++i) {
+    changed += base.pixels[i] != instanced.pixels[i];
+    worst = std::max(worst, std::abs(instanced.pixels[i] - baked.pixels[i]));
+  }
+  EXPECT_GT(changed, 3000) << "the grove is in view";
+  EXPECT_LE(worst, 2);
 }
 
 // Items added to the frame's draw list beside the UI system's: a quad clipped to a small square,

@@ -62,6 +62,11 @@ TEST_F(MissionHudTest, PrefabBuildsAWiredHud) {
   EXPECT_EQ(handler->mg_Objective->Tween_Objs.size(), 3u) << "page, title and Begin button";
   EXPECT_EQ(handler->mg_Objective->transform().localScale().x, 0.0f) << "pages start hidden";
   EXPECT_EQ(ZoomSlider::myScript.get(), handler->mg_Slider->GetComponent<ZoomSlider>());
+  // The next mission's HUD shows the same pictures: they are drawn once per process.
+  const std::vector<sc::SpritePtr> scratches = handler->spr_scratches;
+  sc::GameObject* again = sc::Instantiate(content::MissionHudPrefab());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetComponent<InGameUIHandler>()->spr_scratches, scratches);
 }
 
 TEST_F(MissionHudTest, APlayerTapsThroughObjectivePauseAndFailure) {
