@@ -29,9 +29,12 @@ constexpr const char* kMarkerName = "MiniMapMarker";
 sc::MaterialPtr OrganMaterial(OrganKind kind) {
   static const std::array<sc::MaterialPtr, 3> materials = [] {
     const auto make = [](const char* name, const sc::Color& glow) {
+      // Drawn after the x-ray view's wash and without fog, over the see-through bodies, so
+      // they glow out of the picture.
       auto m = sc::Material::Unlit();
       m->name = name;
       m->emission = glow;
+      m->renderQueue = sc::render_queue::kOverlay + 10;
       return m;
     };
     return std::array<sc::MaterialPtr, 3>{make("Brain", {0.35f, 0.12f, 0.2f, 1.0f}),
@@ -101,6 +104,7 @@ sc::MaterialPtr CreatureXRayMaterial() {
   static const sc::MaterialPtr m = [] {
     auto xray = sc::Material::XRay();
     xray->name = "CreatureXRay";
+    xray->renderQueue = sc::render_queue::kOverlay;  // the x-ray view's wash leaves the bodies blue
     return xray;
   }();
   return m;

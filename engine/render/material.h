@@ -20,7 +20,7 @@ namespace render_queue {
 inline constexpr int kBackground = 1000;
 inline constexpr int kGeometry = 2000;
 inline constexpr int kTransparent = 3000;  // from here on: blended, back to front
-inline constexpr int kOverlay = 4000;
+inline constexpr int kOverlay = 4000;      // from here on: after the camera's image effects, unfogged
 }  // namespace render_queue
 
 struct Material {

@@ -105,7 +105,8 @@ class GlRenderer {
   std::array<GLuint, 2> fontTextures_{};
   std::array<uint32_t, 2> fontVersions_{};
   // Per-frame scratch.
-  std::vector<MeshItem> opaque_, transparent_;
+  std::vector<MeshItem> opaque_, transparent_, overlay_;
+  bool overlayPass_ = false;  // drawing the overlay queue: no fog
   std::vector<InstanceBatch> batches_;
   std::vector<Matrix4> skin_;
   std::vector<SpriteVertex> sprites_;

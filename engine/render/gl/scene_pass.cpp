@@ -1,5 +1,6 @@
 // The 3D part of a frame: one camera's sky, opaque meshes, decals, then blended meshes and
-// particles back to front, then the camera's image effects.
+// particles back to front, then the camera's image effects, then the overlay queue (marks that
+// must stand out of the picture: neither the effects nor the fog touch them).
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -32,7 +33,7 @@ void GlRenderer::SetFrameUniforms(ShaderProgram& p, const Camera& cam) {
   p.Set("uViewProj", cam.viewProjectionMatrix());
   p.Set("uCameraPos", cam.transform().position());
   p.Set("uFogColor", RenderSettings::fogColor);
-  p.Set("uFogParams", FogParams());
+  p.Set("uFogParams", overlayPass_ ? Vector4(0.0f) : FogParams());
   const Light* sun = Light::Sun();
   p.Set("uLightDir", sun ? -math::Normalize(sun->direction()) : math::kUp);
   p.Set("uLightColor", sun ? Rgb(sun->color) * sun->intensity : Vector3(0.0f));
@@ -70,6 +71,7 @@ void GlRenderer::DrawCamera(Camera& cam, int fbWidth, int fbHeight, RenderStats&
   // Gather what this camera sees.
   opaque_.clear();
   transparent_.clear();
+  overlay_.clear();
   batches_.clear();
   const Vector3 eye = cam.transform().position();
   for (Renderer* r : Renderer::All()) {
@@ -88,10 +90,12 @@ void GlRenderer::DrawCamera(Camera& cam, int fbWidth, int fbHeight, RenderStats&
     if (a.queue != b.queue) return a.queue < b.queue;
     return a.material->shader < b.material->shader;
   });
-  std::stable_sort(transparent_.begin(), transparent_.end(), [](const MeshItem& a, const MeshItem& b) {
+  const auto backToFront = [](const MeshItem& a, const MeshItem& b) {
     if (a.queue != b.queue) return a.queue < b.queue;
     return a.distance > b.distance;
-  });
+  };
+  std::stable_sort(transparent_.begin(), transparent_.end(), backToFront);
+  std::stable_sort(overlay_.begin(), overlay_.end(), backToFront);
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -109,6 +113,20 @@ void GlRenderer::DrawCamera(Camera& cam, int fbWidth, int fbHeight, RenderStats&
   glDisable(GL_BLEND);
 
   ApplyEffects(cam, x, y, w, h, stats);
+  if (!overlay_.empty()) {
+    // Still tested against the scene's depth, so what stands in front hides them.
+    overlayPass_ = true;
+    bound_ = nullptr;
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const MeshItem& item : overlay_) DrawMeshItem(item, cam, stats);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    overlayPass_ = false;
+    bound_ = nullptr;
+  }
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -138,7 +156,7 @@ void GlRenderer::Gather(Renderer& r, const GpuMesh& g, float distance) {
       item.batch = static_cast<int>(batches_.size());
       batches_.push_back({&g, s, mat, model, add});
     }
-    (mat->transparent() ? transparent_ : opaque_).push_back(item);
+    (item.queue >= render_queue::kOverlay ? overlay_ : mat->transparent() ? transparent_ : opaque_).push_back(item);
   }
 }
 

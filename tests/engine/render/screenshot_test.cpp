@@ -21,6 +21,7 @@
 #include "engine/render/color_adjust_effect.h"
 #include "engine/render/game_window.h"
 #include "engine/render/instanced_mesh_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
@@ -223,6 +224,29 @@ TEST_F(ScreenshotTest, ImageEffectsChangeTheWorldButNotTheInterface) {
   // The interface is drawn after the effects.
   const Vector2 marker = CanvasPoint(150, 150);
   EXPECT_TRUE(Near(adjusted.At(marker.x, marker.y), RenderTestLayout::kMarkerColor));
+}
+
+// A red ball in the middle of the view, in the given render queue, seen through an image
+// effect that takes all colour out of the picture.
+void RedBallThroughGreyEffect(int queue) {
+  const Transform& eye = Camera::main()->transform();
+  GameObject* ball = GameObject::Create("RedBall");
+  ball->transform().SetPosition(eye.position() + eye.forward() * 4.0f);
+  auto mat = Material::Unlit(Color(1.0f, 0.1f, 0.1f, 1.0f));
+  mat->renderQueue = queue;
+  ball->AddComponent<MeshRenderer>(meshes::Share(meshes::Sphere(0.5f)), mat);
+  Camera::main()->gameObject().AddComponent<ColorAdjustEffect>()->saturation = 0.0f;
+}
+
+TEST_F(ScreenshotTest, TheOverlayQueueIsDrawnAfterTheImageEffects) {
+  const Shot washed = Take("washed", [](World&) { RedBallThroughGreyEffect(render_queue::kGeometry); });
+  const Shot overlay = Take("overlay", [](World&) { RedBallThroughGreyEffect(render_queue::kOverlay); });
+  ASSERT_EQ(washed.code, 0);
+  ASSERT_EQ(overlay.code, 0);
+  const Rgb grey = washed.At(640, 360), red = overlay.At(640, 360);
+  EXPECT_LT(std::abs(grey.r - grey.g), 12) << "the effect greys the ball out";
+  EXPECT_GT(red.r, 200);
+  EXPECT_LT(red.g, 60) << "the overlay ball keeps its colour";
 }
 
 // A grove in front of the camera: three turned and scaled copies of one cone on two objects at
