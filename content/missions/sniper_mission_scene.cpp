@@ -88,7 +88,7 @@ void ClearForLevel(const LevelSpec& l, ClearZones& clear) {
     if (c.role == CreatureRole::AttackBystander && c.bystander >= 0 && c.bystander < static_cast<int>(bystanders.size()))
       to = bystanders[static_cast<size_t>(c.bystander)];
     clear.AddLane(at, to, 5.0f);
-    if (c.role != CreatureRole::ChargePlayer) clear.AddThinned(stand.origin, at, to, 0.5f);
+    if (c.role != CreatureRole::ChargePlayer) clear.AddThinned(stand.origin, at, to, 0.3f);
   }
 }
 

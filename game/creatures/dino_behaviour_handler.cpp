@@ -322,7 +322,7 @@ void DinoBehaviourHandler::Make_Idle() {
 }
 
 void DinoBehaviourHandler::Alert() {
-  if (SV::mi_CurrentLevel == 1) return;
+  if (SV::CurrentLevel() == 1) return;  // the first level of each mode stays calm
   if (mf_HealthVal <= 0.0f) return;  // a dead or dying body does not get up and run
   mb_CanMove = true;
   m_DinoState = e_DinoState::Run;

@@ -151,18 +151,27 @@ TEST_F(LevelInfoTest, WaveBasedLevelReleasesOneCreatureEveryFourToSixSeconds) {
   EXPECT_LE(releasedAt[3] - releasedAt[0], 18.02f);
 }
 
-TEST_F(LevelInfoTest, SniperAlertOnceAndNeverOnDinoLevelOne) {
-  for (int dinoLevel : {2, 1}) {
-    SCOPED_TRACE(dinoLevel);
-    Build(1, dinoLevel);
-    LevelInfo* level = SniperLevel(2, dinoLevel);
+// The first level of a mode is calm: a shot there alerts nobody. Each mode counts its own
+// levels, whatever the Dino mode's progress.
+TEST_F(LevelInfoTest, SniperAlertOnceAndNeverOnTheFirstLevelOfTheMode) {
+  struct Case {
+    int mode, levelOfMode, dinoLevel;
+    bool alerts;
+  };
+  for (const Case c : {Case{0, 2, 2, true}, Case{0, 1, 1, false}, Case{1, 3, 1, true}, Case{1, 1, 5, false},
+                       Case{2, 4, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.levelOfMode << " dino level " << c.dinoLevel);
+    Build(1, c.dinoLevel);
+    SV::_iSelectedMode = c.mode;
+    SV::CurrentLevelKey(c.mode) = c.levelOfMode;
+    LevelInfo* level = SniperLevel(2, c.levelOfMode);
     Begin();
     std::vector<DinoBehaviourHandler*> dinos = Roster(level);
     level->Make_AllDinoAlert();
     EXPECT_TRUE(level->mb_DinosAlert);
     for (auto* d : dinos) {
-      EXPECT_EQ(d->mb_CanMove, dinoLevel != 1);
-      EXPECT_EQ(d->m_DinoState, dinoLevel != 1 ? DinoState::Run : DinoState::Idle);
+      EXPECT_EQ(d->mb_CanMove, c.alerts);
+      EXPECT_EQ(d->m_DinoState, c.alerts ? DinoState::Run : DinoState::Idle);
       d->m_DinoState = DinoState::Eat;
     }
     level->Make_AllDinoAlert();
