@@ -41,7 +41,31 @@ bool IsUnder(const GameObject& obj, const GameObject& root) {
   return false;
 }
 
+void Listen(ColliderProxy& p, PhysicsScene& scene) {
+  p.scene = &scene;
+  p.owner->transform().AddListener(p);
+}
+
+void Listen(BodyProxy& b, PhysicsScene& scene) {
+  b.scene = &scene;
+  b.owner->transform().AddListener(b);
+}
+
+template <class Proxy>
+void Unlisten(Proxy& p) {
+  p.owner->transform().RemoveListener(p);
+  p.scene = nullptr;
+}
+
 }  // namespace
+
+void ColliderProxy::TransformChanged(Transform&) {
+  if (scene) scene->ColliderMoved(*this);
+}
+
+void BodyProxy::TransformChanged(Transform&) {
+  if (scene) scene->BodyMoved(*this);
+}
 
 PhysicsScene::PhysicsScene()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -59,10 +83,12 @@ PhysicsScene::PhysicsScene()
 PhysicsScene::~PhysicsScene() {
   for (BodyProxy* b : bodies_) {
     RemoveBodyFromBullet(*b);
+    Unlisten(*b);
     b->registered = false;
   }
   for (ColliderProxy* p : colliders_) {
     if (p->inBullet) RemoveStandalone(*p);
+    Unlisten(*p);
     p->registered = false;
     p->compound = nullptr;
     p->attached = nullptr;
@@ -80,7 +106,8 @@ void PhysicsScene::AddCollider(Collider& c) {
   p.attached = nullptr;
   p.compound = nullptr;
   colliders_.push_back(&p);
-  dirty_ = attachDirty_ = true;
+  Listen(p, *this);
+  dirty_ = true;
 }
 
 void PhysicsScene::RemoveCollider(Collider& c, bool notify) {
@@ -97,6 +124,9 @@ void PhysicsScene::RemoveCollider(Collider& c, bool notify) {
   p.attached = nullptr;
   p.attachDirty = true;
   std::erase(colliders_, &p);
+  Unlisten(p);
+  if (p.moved) std::erase(movedColliders_, &p);
+  p.moved = false;
   dirty_ = true;
   triggers_.Leave(c, notify);
 }
@@ -112,6 +142,7 @@ void PhysicsScene::AddBody(Rigidbody& b) {
   bp.registered = true;
   bp.shapeDirty = bp.stateDirty = bp.wake = true;
   bodies_.push_back(&bp);
+  Listen(bp, *this);
   BodyRoleChanged(b);
 }
 
@@ -121,6 +152,9 @@ void PhysicsScene::RemoveBody(Rigidbody& b) {
   bp.registered = false;
   BodyRoleChanged(b);
   std::erase(bodies_, &bp);
+  Unlisten(bp);
+  if (bp.moved) std::erase(movedBodies_, &bp);
+  bp.moved = false;
 }
 
 void PhysicsScene::BodyRoleChanged(Rigidbody& b) {
@@ -136,7 +170,7 @@ void PhysicsScene::BodyRoleChanged(Rigidbody& b) {
       p->attachDirty = true;
     }
   }
-  dirty_ = attachDirty_ = true;
+  dirty_ = true;
 }
 
 void PhysicsScene::BodyStateChanged(Rigidbody& b) {
@@ -417,13 +451,41 @@ void PhysicsScene::PullBody(BodyProxy& b) {
 
 // ---- the step -------------------------------------------------------------------------------
 
+void PhysicsScene::ColliderMoved(ColliderProxy& p) {
+  if (p.moved) return;
+  p.moved = true;
+  movedColliders_.push_back(&p);
+}
+
+void PhysicsScene::BodyMoved(BodyProxy& b) {
+  if (b.moved) return;
+  b.moved = true;
+  movedBodies_.push_back(&b);
+}
+
 void PhysicsScene::Sync() {
-  if (!dirty_ && Transform::GlobalChangeStamp() == syncedStamp_) return;
-  dirty_ = false;
-  attachDirty_ = false;
+  if (dirty_)
+    SyncAll();
+  else if (!movedColliders_.empty() || !movedBodies_.empty())
+    SyncMoved();
+  else
+    return;
+  // A scene that was just built: rebuild the broadphase trees top-down for fast ray casts.
+  if (addedSinceOptimize_ >= kOptimizeAfterAdds) {
+    broadphase_->optimize();
+    addedSinceOptimize_ = 0;
+  }
+}
+
+void PhysicsScene::NoteSleepers() {
   anySleeping_ = false;
   for (BodyProxy* b : bodies_)
     if (b->inBullet && !b->body->isActive()) anySleeping_ = true;
+}
+
+void PhysicsScene::SyncAll() {
+  dirty_ = false;
+  NoteSleepers();
   for (size_t i = 0; i < colliders_.size(); ++i) {
     ColliderProxy& p = *colliders_[i];
     if (p.shapeDirty || !p.shape) RebuildShape(p);
@@ -431,12 +493,29 @@ void PhysicsScene::Sync() {
     if (p.inBullet) SyncCollider(p);
   }
   for (BodyProxy* b : bodies_) SyncBody(*b);
-  // A scene that was just built: rebuild the broadphase trees top-down for fast ray casts.
-  if (addedSinceOptimize_ >= kOptimizeAfterAdds) {
-    broadphase_->optimize();
-    addedSinceOptimize_ = 0;
+  ClearMoved();
+}
+
+void PhysicsScene::SyncMoved() {
+  NoteSleepers();
+  for (ColliderProxy* p : movedColliders_)
+    if (p->inBullet) SyncCollider(*p);
+  for (BodyProxy* b : movedBodies_) SyncBody(*b);
+  ClearMoved();
+}
+
+void PhysicsScene::ClearMoved() {
+  // Reading the world values again re-arms each transform's listeners for its next change.
+  for (ColliderProxy* p : movedColliders_) {
+    p->moved = false;
+    p->owner->transform().localToWorldMatrix();
   }
-  syncedStamp_ = Transform::GlobalChangeStamp();
+  for (BodyProxy* b : movedBodies_) {
+    b->moved = false;
+    b->owner->transform().localToWorldMatrix();
+  }
+  movedColliders_.clear();
+  movedBodies_.clear();
 }
 
 void PhysicsScene::Step(float dt) {
