@@ -14,8 +14,10 @@ namespace {
 
 // Contact points closer than this count as touching for triggers.
 constexpr float kTouchTolerance = 1e-4f;
-// After this many new collision objects the broadphase trees are rebuilt.
+// After this many new collision objects, and at least a quarter of all, the broadphase trees are
+// rebuilt (a few creatures joining a built level are not worth a rebuild of thousands of boxes).
 constexpr int kOptimizeAfterAdds = 32;
+constexpr int kOptimizeAfterShare = 4;
 
 bool SameScale(const Vector3& a, const Vector3& b) {
   const Vector3 d = glm::abs(a - b);
@@ -72,12 +74,14 @@ PhysicsScene::PhysicsScene()
       dispatcher_(std::make_unique<RuleDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get())) {
+      world_(std::make_unique<SceneDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                  solver_.get(), config_.get())) {
   world_->setGravity(ToBt(gravity_));
   // Static colliders' boxes are updated when their transforms move, not every step.
   world_->setForceUpdateAllAabbs(false);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+  // Until a step needs pairs, a moved box does not look for partners (see Step).
+  broadphase_->m_deferedcollide = true;
 }
 
 PhysicsScene::~PhysicsScene() {
@@ -211,6 +215,8 @@ void PhysicsScene::AddStandalone(ColliderProxy& p) {
   world_->addCollisionObject(&p.object, btBroadphaseProxy::DefaultFilter,
                              btBroadphaseProxy::AllFilter);
   p.inBullet = true;
+  p.inBulletAsTrigger = c.isTrigger();
+  if (p.inBulletAsTrigger) ++triggersInBullet_;
   ++addedSinceOptimize_;
   if (c.kind() == Collider::Kind::Terrain) terrains_.push_back(&p);
 }
@@ -218,6 +224,8 @@ void PhysicsScene::AddStandalone(ColliderProxy& p) {
 void PhysicsScene::RemoveStandalone(ColliderProxy& p) {
   world_->removeCollisionObject(&p.object);
   p.inBullet = false;
+  if (p.inBulletAsTrigger) --triggersInBullet_;
+  p.inBulletAsTrigger = false;
   if (p.owner->kind() == Collider::Kind::Terrain) std::erase(terrains_, &p);
 }
 
@@ -471,7 +479,8 @@ void PhysicsScene::Sync() {
   else
     return;
   // A scene that was just built: rebuild the broadphase trees top-down for fast ray casts.
-  if (addedSinceOptimize_ >= kOptimizeAfterAdds) {
+  if (addedSinceOptimize_ >= kOptimizeAfterAdds &&
+      addedSinceOptimize_ * kOptimizeAfterShare >= static_cast<int>(colliders_.size())) {
     broadphase_->optimize();
     addedSinceOptimize_ = 0;
   }
@@ -522,9 +531,23 @@ void PhysicsScene::Step(float dt) {
   Sync();
   for (BodyProxy* b : bodies_)
     if (b->inBullet) PushBody(*b, dt);
-  world_->stepSimulation(dt, 0);  // exactly one internal step of dt
-  for (BodyProxy* b : bodies_)
-    if (b->inBullet) PullBody(*b);
+  // Pairs matter only to dynamic bodies and triggers. Without either, the step has nothing to
+  // do, and moved boxes are left to the broadphase's deferred pass: the next step that needs
+  // pairs runs it once over every box moved meanwhile, and from then on a box that moves looks
+  // for its partners at once (cheaper while bodies move every step).
+  const bool dynamic = world_->hasDynamicBodies();
+  if (dynamic || triggersInBullet_ > 0) {
+    if (dynamic) {
+      world_->stepSimulation(dt, 0);  // exactly one internal step of dt
+      for (BodyProxy* b : bodies_)
+        if (b->inBullet) PullBody(*b);
+    } else {
+      world_->DetectContacts(dt);  // nothing moves: only trigger contacts to find
+    }
+    broadphase_->m_deferedcollide = false;
+  } else {
+    broadphase_->m_deferedcollide = true;
+  }
   std::vector<TriggerTracker::Touch> touching;
   CollectTriggerContacts(touching);
   triggers_.Update(touching);

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/physics/detail/collision_rules.h"
 #include "engine/physics/detail/proxies.h"
+#include "engine/physics/detail/scene_dynamics_world.h"
 #include "engine/physics/detail/trigger_tracker.h"
 #include "engine/physics/raycast_hit.h"
 
@@ -108,7 +109,7 @@ class PhysicsScene {
   std::unique_ptr<RuleDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<SceneDynamicsWorld> world_;
   RuleOverlapFilter filter_;
   TriggerTracker triggers_;
 
@@ -121,6 +122,7 @@ class PhysicsScene {
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   bool dirty_ = true;  // something besides transforms changed
   int addedSinceOptimize_ = 0;
+  int triggersInBullet_ = 0;  // trigger colliders with their own collision object in Bullet
   bool anySleeping_ = false;  // during Sync: some dynamic body is asleep
 };
 
