@@ -212,7 +212,7 @@ void PhysicsScene::AddStandalone(ColliderProxy& p) {
   p.object.setWorldTransform(WorldTransformOf(p));
   // Not awake in Bullet's sense: its box is updated here when it moves, never by the step.
   p.object.forceActivationState(ISLAND_SLEEPING);
-  world_->addCollisionObject(&p.object, btBroadphaseProxy::DefaultFilter,
+  world_->addCollisionObject(&p.object, c.isTrigger() ? kGroupTrigger : kGroupCollider,
                              btBroadphaseProxy::AllFilter);
   p.inBullet = true;
   p.inBulletAsTrigger = c.isTrigger();
@@ -360,8 +360,7 @@ void PhysicsScene::RebuildBody(BodyProxy& b) {
   b.body->setLinearVelocity(ToBt(rb.velocity_));
   b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
   b.body->updateInertiaTensor();
-  world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter,
-                       btBroadphaseProxy::AllFilter);
+  world_->addRigidBody(b.body.get(), kGroupDynamic, btBroadphaseProxy::AllFilter);
   b.inBullet = true;
   b.shapeDirty = false;
   b.stateDirty = true;
