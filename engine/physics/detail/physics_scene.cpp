@@ -80,7 +80,9 @@ PhysicsScene::PhysicsScene()
   // Static colliders' boxes are updated when their transforms move, not every step.
   world_->setForceUpdateAllAabbs(false);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-  // Until a step needs pairs, a moved box does not look for partners (see Step).
+  // A moved box does not look for partners at once: the broadphase finds the pairs of every box
+  // moved since in one pass at the next step that needs them (a box may move several times
+  // between steps, and most steps need no pairs, see Step).
   broadphase_->m_deferedcollide = true;
 }
 
@@ -530,22 +532,13 @@ void PhysicsScene::Step(float dt) {
   Sync();
   for (BodyProxy* b : bodies_)
     if (b->inBullet) PushBody(*b, dt);
-  // Pairs matter only to dynamic bodies and triggers. Without either, the step has nothing to
-  // do, and moved boxes are left to the broadphase's deferred pass: the next step that needs
-  // pairs runs it once over every box moved meanwhile, and from then on a box that moves looks
-  // for its partners at once (cheaper while bodies move every step).
-  const bool dynamic = world_->hasDynamicBodies();
-  if (dynamic || triggersInBullet_ > 0) {
-    if (dynamic) {
-      world_->stepSimulation(dt, 0);  // exactly one internal step of dt
-      for (BodyProxy* b : bodies_)
-        if (b->inBullet) PullBody(*b);
-    } else {
-      world_->DetectContacts(dt);  // nothing moves: only trigger contacts to find
-    }
-    broadphase_->m_deferedcollide = false;
-  } else {
-    broadphase_->m_deferedcollide = true;
+  // Pairs matter only to dynamic bodies and triggers; without either the step has nothing to do.
+  if (world_->hasDynamicBodies()) {
+    world_->stepSimulation(dt, 0);  // exactly one internal step of dt
+    for (BodyProxy* b : bodies_)
+      if (b->inBullet) PullBody(*b);
+  } else if (triggersInBullet_ > 0) {
+    world_->DetectContacts(dt);  // nothing moves: only trigger contacts to find
   }
   std::vector<TriggerTracker::Touch> touching;
   CollectTriggerContacts(touching);
