@@ -62,6 +62,13 @@ class GameObject : public Object {
       if (auto* t = ComponentCast<T>(c.get()); t && !c->destroying_) out.push_back(t);
     return out;
   }
+  // Calls f(T&) on each T of this object in order, without building a list: f must not add or
+  // remove components of this object.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const {
+    for (auto& c : components_)
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroying_) f(*t);
+  }
   // This object or its nearest ancestor that has one.
   template <class T>
   T* GetComponentInParent() const {
