@@ -40,7 +40,7 @@ struct ColliderProxy final : TransformListener {
   uint64_t stamp = 0;         // transform change stamp last synced
   bool registered = false;    // enabled on a live object: known to the scene
   bool inBullet = false;      // own collision object is in the Bullet world
-  bool inBulletAsTrigger = false;
+  bool inBulletAsTrigger = false;  // counted in the scene's triggers when it went in
   bool shapeDirty = true;
   bool attachDirty = true;
   bool moved = false;             // queued in the scene's moved list
