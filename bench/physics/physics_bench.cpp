@@ -1,4 +1,5 @@
-// Ray casts across a hunting level and the cost of a physics step.
+// Ray casts across a hunting level and the cost of a physics step (capsules or triggers moved by
+// code, or dynamic bodies).
 // Level: a 400 m × 400 m terrain height field (2 m cells) with 300 boxes, spheres and capsules.
 #include <benchmark/benchmark.h>
 
@@ -32,8 +33,20 @@ float HillHeight(float x, float z) {
          1.5f * std::sin(x * 0.11f + z * 0.07f);
 }
 
+// Counts the trigger calls its object receives.
+class TriggerCounter : public sc::Component {
+ public:
+  void OnTriggerEnter(sc::Collider&) override { ++calls; }
+  void OnTriggerStay(sc::Collider&) override { ++calls; }
+  void OnTriggerExit(sc::Collider&) override { ++calls; }
+  long calls = 0;
+};
+
+enum class Movers { Capsules, Dynamic, Triggers };
+
 struct Level {
-  explicit Level(int moving = 0, bool dynamic = false) {
+  explicit Level(int moving = 0, Movers kind = Movers::Capsules) {
+    const bool dynamic = kind == Movers::Dynamic;
     world = std::make_unique<sc::World>();
     std::mt19937 rng(7);
     std::uniform_real_distribution<float> pos(-kLevelSize * 0.5f + 5.0f, kLevelSize * 0.5f - 5.0f);
@@ -71,7 +84,12 @@ struct Level {
       sc::GameObject* g = world->CreateGameObject("Mover");
       const float x = pos(rng), z = pos(rng);
       g->transform().SetPosition({x, HillHeight(x, z) + (dynamic ? 6.0f : 1.0f), z});
-      g->AddComponent<sc::CapsuleCollider>(0.5f, 2.0f, sc::CapsuleCollider::kAxisZ);
+      if (kind == Movers::Triggers) {
+        g->AddComponent<sc::SphereCollider>(5.0f)->SetIsTrigger(true);
+        counters.push_back(g->AddComponent<TriggerCounter>());
+      } else {
+        g->AddComponent<sc::CapsuleCollider>(0.5f, 2.0f, sc::CapsuleCollider::kAxisZ);
+      }
       if (dynamic) g->AddComponent<sc::Rigidbody>()->SetMass(50.0f);
       movers.push_back(g);
     }
@@ -83,6 +101,7 @@ struct Level {
   sc::PhysicsWorld* physics = nullptr;
   sc::TerrainCollider* terrain = nullptr;
   std::vector<sc::GameObject*> movers;
+  std::vector<TriggerCounter*> counters;
 };
 
 struct Ray {
@@ -175,9 +194,31 @@ void BM_FixedStepMovedByCode(benchmark::State& state) {
 }
 BENCHMARK(BM_FixedStepMovedByCode)->Unit(benchmark::kMicrosecond);
 
+// One fixed step with 300 static colliders and 30 trigger spheres (5 m) moved by code before each
+// step, wandering through the props: contacts begin, stay and end.
+void BM_FixedStepTriggersMovedByCode(benchmark::State& state) {
+  Level level(30, Movers::Triggers);
+  float t = 0.0f;
+  for (auto _ : state) {
+    t += 0.02f;
+    for (size_t i = 0; i < level.movers.size(); ++i) {
+      sc::Transform& tr = level.movers[i]->transform();
+      Vector3 p = tr.position();
+      p.x += 0.3f * std::sin(0.1f * t + float(i));
+      p.z += 0.3f * std::cos(0.1f * t + float(i));
+      tr.SetPosition(p);
+    }
+    level.physics->FixedStep(0.02f);
+  }
+  long calls = 0;
+  for (const TriggerCounter* c : level.counters) calls += c->calls;
+  state.counters["trigger_calls_per_step"] = double(calls) / double(state.iterations());
+}
+BENCHMARK(BM_FixedStepTriggersMovedByCode)->Unit(benchmark::kMicrosecond);
+
 // One fixed step with 300 static colliders and 30 dynamic bodies falling onto the terrain.
 void BM_FixedStepDynamicBodies(benchmark::State& state) {
-  Level level(30, true);
+  Level level(30, Movers::Dynamic);
   for (int i = 0; i < 10; ++i) level.physics->FixedStep(0.02f);  // in flight, not yet asleep
   int steps = 0;
   for (auto _ : state) {

@@ -93,22 +93,22 @@ class Animator : public Component {
   void SampleState(const Playback& p, Pose& pose) const;
   AnimatorStateInfo Info(const Playback& p) const;
 
+  // What every evaluation reads comes first, together.
   ControllerPtr controller_;
-  std::vector<ParamValue> params_;
-  std::vector<float> dampVelocity_;
-  mutable std::vector<std::string> reported_;  // names already logged
-
   Playback current_, next_;
   bool inTransition_ = false;
   bool fromSnapshot_ = false;  // blending from a frozen pose (an interrupted blend)
   float blendTime_ = 0.0f, blendDuration_ = 0.0f;
   float speed_ = 1.0f;
-
-  BoundBones bones_;
   uint64_t boundRevision_ = 0;
-  Pose output_;       // the pose last written
+  std::vector<ParamValue> params_;
+  BoundBones bones_;
+  Pose output_;  // the pose last written
+
   Pose blendTarget_;  // the state being blended into
   Pose scratch_;      // the frozen source of an interrupted blend
+  std::vector<float> dampVelocity_;
+  mutable std::vector<std::string> reported_;  // names already logged
 };
 
 }  // namespace sc

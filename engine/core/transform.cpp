@@ -24,7 +24,22 @@ void Transform::MarkDirty() {
   stamp_ = ++gStamp;
   if (dirty_) return;  // descendants of a dirty transform are dirty already
   dirty_ = true;
+  for (TransformListener* l = listeners_; l; l = l->nextListener_) l->TransformChanged(*this);
   for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::AddListener(TransformListener& l) {
+  l.nextListener_ = listeners_;
+  listeners_ = &l;
+}
+
+void Transform::RemoveListener(TransformListener& l) {
+  for (TransformListener** at = &listeners_; *at; at = &(*at)->nextListener_)
+    if (*at == &l) {
+      *at = l.nextListener_;
+      l.nextListener_ = nullptr;
+      return;
+    }
 }
 
 void Transform::Refresh() const {

@@ -8,8 +8,28 @@
 namespace sc {
 
 class GameObject;
+class Transform;
 
 enum class Space { World, Self };
+
+// Hears when a transform's world values go stale: the first time the transform, or an ancestor,
+// changes after its world values were last computed. A listener reads them again (position(),
+// localToWorldMatrix(), ...) to hear of the next change; until then further changes stay silent.
+// A listener must not add or remove listeners while it is being told.
+class TransformListener {
+ public:
+  virtual void TransformChanged(Transform& t) = 0;
+
+ protected:
+  TransformListener() = default;
+  TransformListener(const TransformListener&) = delete;
+  TransformListener& operator=(const TransformListener&) = delete;
+  virtual ~TransformListener() = default;
+
+ private:
+  friend class Transform;
+  TransformListener* nextListener_ = nullptr;
+};
 
 class Transform {
  public:
@@ -80,6 +100,10 @@ class Transform {
   // Increases whenever any transform changes; unchanged means nothing moved.
   static uint64_t GlobalChangeStamp();
 
+  // A listener is attached to one transform at a time and must be removed before either goes.
+  void AddListener(TransformListener& l);
+  void RemoveListener(TransformListener& l);
+
  private:
   friend class GameObject;
   friend class World;
@@ -98,6 +122,7 @@ class Transform {
   mutable Matrix4 world_{1.0f};
   mutable Quaternion worldRotation_{1, 0, 0, 0};
   uint64_t stamp_ = 0;
+  TransformListener* listeners_ = nullptr;
 };
 
 }  // namespace sc

@@ -17,20 +17,20 @@ void Deliver(GameObject* obj, uint32_t event, bool requireActive, F&& call) {
   if (!obj) return;
   std::vector<Ref<Component>> targets;
   for (const auto& c : obj->components()) {
-    auto* h = dynamic_cast<PointerEventHandler*>(c.get());
+    auto* h = ComponentCast<PointerEventHandler>(c.get());
     if (!h || !(h->pointerEvents() & event)) continue;
     if (requireActive && !c->isActiveAndEnabled()) continue;
     targets.emplace_back(c.get());
   }
   for (const Ref<Component>& r : targets)
-    if (Component* c = r.get()) call(*dynamic_cast<PointerEventHandler*>(c));
+    if (Component* c = r.get()) call(*ComponentCast<PointerEventHandler>(c));
 }
 
 // The nearest object from `from` upwards with a switched-on handler for any of `events`.
 GameObject* FindHandler(GameObject* from, uint32_t events) {
   for (GameObject* g = from; g; g = g->parent())
     for (const auto& c : g->components())
-      if (auto* h = dynamic_cast<PointerEventHandler*>(c.get());
+      if (auto* h = ComponentCast<PointerEventHandler>(c.get());
           h && (h->pointerEvents() & events) && c->isActiveAndEnabled())
         return g;
   return nullptr;
@@ -38,7 +38,7 @@ GameObject* FindHandler(GameObject* from, uint32_t events) {
 
 bool UsesDragThreshold(GameObject& obj) {
   for (const auto& c : obj.components())
-    if (auto* h = dynamic_cast<PointerEventHandler*>(c.get());
+    if (auto* h = ComponentCast<PointerEventHandler>(c.get());
         h && (h->pointerEvents() & (kPointerBeginDrag | kPointerDrag)) && c->isActiveAndEnabled())
       return h->usesDragThreshold();
   return true;

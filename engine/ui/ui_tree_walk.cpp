@@ -24,16 +24,16 @@ bool ZeroScale(const Transform& t) {
 }
 
 void Walk(GameObject& obj, const UiGeometry& geometry, WalkState state, std::vector<UiGraphicEntry>& out) {
-  for (CanvasGroup* group : obj.GetComponents<CanvasGroup>()) {
-    if (!group->isActiveAndEnabled()) continue;
-    if (group->ignoreParentGroups) {
-      state.alpha = group->alpha;
-      state.blocksRaycasts = group->blocksRaycasts;
+  obj.ForEachComponent<CanvasGroup>([&state](const CanvasGroup& group) {
+    if (!group.isActiveAndEnabled()) return;
+    if (group.ignoreParentGroups) {
+      state.alpha = group.alpha;
+      state.blocksRaycasts = group.blocksRaycasts;
     } else {
-      state.alpha *= group->alpha;
-      state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+      state.alpha *= group.alpha;
+      state.blocksRaycasts = state.blocksRaycasts && group.blocksRaycasts;
     }
-  }
+  });
   if (ScrollRect* scroll = obj.GetComponent<ScrollRect>(); scroll && scroll->clipContent && scroll->isActiveAndEnabled())
     state.pendingViewport = &scroll->viewportObject();
   if (state.pendingViewport == &obj) {
@@ -42,21 +42,21 @@ void Walk(GameObject& obj, const UiGeometry& geometry, WalkState state, std::vec
     state.pendingViewport = nullptr;
   }
 
-  for (Selectable* s : obj.GetComponents<Selectable>())
-    if (s->isActiveAndEnabled()) s->PrepareLayout();
+  obj.ForEachComponent<Selectable>([](Selectable& s) {
+    if (s.isActiveAndEnabled()) s.PrepareLayout();
+  });
 
   // Clips only shrink further down, so nothing below an empty one shows.
   if (state.clip && (state.clip->width <= 0.0f || state.clip->height <= 0.0f)) return;
 
-  for (Graphic* g : obj.GetComponents<Graphic>()) {
-    if (!g->isActiveAndEnabled()) continue;
-    UiGraphicEntry e;
-    e.graphic = Ref<Graphic>(g);
+  obj.ForEachComponent<Graphic>([&](Graphic& g) {
+    if (!g.isActiveAndEnabled()) return;
+    UiGraphicEntry& e = out.emplace_back();
+    e.graphic = Ref<Graphic>(&g);
     e.context = {geometry, state.alpha, state.clip};
-    e.catchesTouches = state.blocksRaycasts && g->raycastTarget &&
-                       (g->raycastWhenTransparent || g->drawnColor(state.alpha).a > 0.0f);
-    out.push_back(e);
-  }
+    e.catchesTouches = state.blocksRaycasts && g.raycastTarget &&
+                       (g.raycastWhenTransparent || g.drawnColor(state.alpha).a > 0.0f);
+  });
 
   for (Transform* child : obj.transform().children()) {
     GameObject& c = child->gameObject();

@@ -35,6 +35,8 @@ bool WantPair(const ObjectRole& a, const ObjectRole& b) {
 
 bool RuleOverlapFilter::needBroadphaseCollision(btBroadphaseProxy* p0,
                                                 btBroadphaseProxy* p1) const {
+  if (!((p0->m_collisionFilterGroup | p1->m_collisionFilterGroup) & (kGroupTrigger | kGroupDynamic)))
+    return false;
   const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
   const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
   return WantPair(RoleOf(o0), RoleOf(o1));

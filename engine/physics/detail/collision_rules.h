@@ -23,6 +23,14 @@ struct ObjectRole {
   bool geometry = false;
 };
 
+// Broadphase filter groups by role, so the pair filter turns down most pairs (two colliders
+// nothing moves into contact) before looking at either side's components.
+enum RoleGroup : int {
+  kGroupCollider = 1 << 6,
+  kGroupTrigger = 1 << 7,
+  kGroupDynamic = 1 << 8,
+};
+
 ObjectRole RoleOf(const btCollisionObject* o);
 bool WantPair(const ObjectRole& a, const ObjectRole& b);
 inline bool IsTriggerPair(const ObjectRole& a, const ObjectRole& b) {

@@ -14,8 +14,10 @@ namespace {
 
 // Contact points closer than this count as touching for triggers.
 constexpr float kTouchTolerance = 1e-4f;
-// After this many new collision objects the broadphase trees are rebuilt.
+// After this many new collision objects, and at least a quarter of all, the broadphase trees are
+// rebuilt (a few creatures joining a built level are not worth a rebuild of thousands of boxes).
 constexpr int kOptimizeAfterAdds = 32;
+constexpr int kOptimizeAfterShare = 4;
 
 bool SameScale(const Vector3& a, const Vector3& b) {
   const Vector3 d = glm::abs(a - b);
@@ -41,28 +43,58 @@ bool IsUnder(const GameObject& obj, const GameObject& root) {
   return false;
 }
 
+void Listen(ColliderProxy& p, PhysicsScene& scene) {
+  p.scene = &scene;
+  p.owner->transform().AddListener(p);
+}
+
+void Listen(BodyProxy& b, PhysicsScene& scene) {
+  b.scene = &scene;
+  b.owner->transform().AddListener(b);
+}
+
+template <class Proxy>
+void Unlisten(Proxy& p) {
+  p.owner->transform().RemoveListener(p);
+  p.scene = nullptr;
+}
+
 }  // namespace
+
+void ColliderProxy::TransformChanged(Transform&) {
+  if (scene) scene->ColliderMoved(*this);
+}
+
+void BodyProxy::TransformChanged(Transform&) {
+  if (scene) scene->BodyMoved(*this);
+}
 
 PhysicsScene::PhysicsScene()
     : config_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<RuleDispatcher>(config_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
-                                                       solver_.get(), config_.get())) {
+      world_(std::make_unique<SceneDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
+                                                  solver_.get(), config_.get())) {
   world_->setGravity(ToBt(gravity_));
   // Static colliders' boxes are updated when their transforms move, not every step.
   world_->setForceUpdateAllAabbs(false);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+  // A moved box does not look for partners at once: the broadphase finds the pairs of every box
+  // moved since in one pass at the next step that needs them (a box may move several times
+  // between steps, and most steps need no pairs, see Step).
+  broadphase_->m_deferedcollide = true;
 }
 
 PhysicsScene::~PhysicsScene() {
   for (BodyProxy* b : bodies_) {
     RemoveBodyFromBullet(*b);
+    Unlisten(*b);
     b->registered = false;
   }
   for (ColliderProxy* p : colliders_) {
     if (p->inBullet) RemoveStandalone(*p);
+    Unlisten(*p);
     p->registered = false;
     p->compound = nullptr;
     p->attached = nullptr;
@@ -80,7 +112,8 @@ void PhysicsScene::AddCollider(Collider& c) {
   p.attached = nullptr;
   p.compound = nullptr;
   colliders_.push_back(&p);
-  dirty_ = attachDirty_ = true;
+  Listen(p, *this);
+  dirty_ = true;
 }
 
 void PhysicsScene::RemoveCollider(Collider& c, bool notify) {
@@ -97,6 +130,9 @@ void PhysicsScene::RemoveCollider(Collider& c, bool notify) {
   p.attached = nullptr;
   p.attachDirty = true;
   std::erase(colliders_, &p);
+  Unlisten(p);
+  if (p.moved) std::erase(movedColliders_, &p);
+  p.moved = false;
   dirty_ = true;
   triggers_.Leave(c, notify);
 }
@@ -112,6 +148,7 @@ void PhysicsScene::AddBody(Rigidbody& b) {
   bp.registered = true;
   bp.shapeDirty = bp.stateDirty = bp.wake = true;
   bodies_.push_back(&bp);
+  Listen(bp, *this);
   BodyRoleChanged(b);
 }
 
@@ -121,6 +158,9 @@ void PhysicsScene::RemoveBody(Rigidbody& b) {
   bp.registered = false;
   BodyRoleChanged(b);
   std::erase(bodies_, &bp);
+  Unlisten(bp);
+  if (bp.moved) std::erase(movedBodies_, &bp);
+  bp.moved = false;
 }
 
 void PhysicsScene::BodyRoleChanged(Rigidbody& b) {
@@ -136,7 +176,7 @@ void PhysicsScene::BodyRoleChanged(Rigidbody& b) {
       p->attachDirty = true;
     }
   }
-  dirty_ = attachDirty_ = true;
+  dirty_ = true;
 }
 
 void PhysicsScene::BodyStateChanged(Rigidbody& b) {
@@ -174,9 +214,11 @@ void PhysicsScene::AddStandalone(ColliderProxy& p) {
   p.object.setWorldTransform(WorldTransformOf(p));
   // Not awake in Bullet's sense: its box is updated here when it moves, never by the step.
   p.object.forceActivationState(ISLAND_SLEEPING);
-  world_->addCollisionObject(&p.object, btBroadphaseProxy::DefaultFilter,
+  world_->addCollisionObject(&p.object, c.isTrigger() ? kGroupTrigger : kGroupCollider,
                              btBroadphaseProxy::AllFilter);
   p.inBullet = true;
+  p.inBulletAsTrigger = c.isTrigger();
+  if (p.inBulletAsTrigger) ++triggersInBullet_;
   ++addedSinceOptimize_;
   if (c.kind() == Collider::Kind::Terrain) terrains_.push_back(&p);
 }
@@ -184,6 +226,8 @@ void PhysicsScene::AddStandalone(ColliderProxy& p) {
 void PhysicsScene::RemoveStandalone(ColliderProxy& p) {
   world_->removeCollisionObject(&p.object);
   p.inBullet = false;
+  if (p.inBulletAsTrigger) --triggersInBullet_;
+  p.inBulletAsTrigger = false;
   if (p.owner->kind() == Collider::Kind::Terrain) std::erase(terrains_, &p);
 }
 
@@ -318,8 +362,7 @@ void PhysicsScene::RebuildBody(BodyProxy& b) {
   b.body->setLinearVelocity(ToBt(rb.velocity_));
   b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
   b.body->updateInertiaTensor();
-  world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter,
-                       btBroadphaseProxy::AllFilter);
+  world_->addRigidBody(b.body.get(), kGroupDynamic, btBroadphaseProxy::AllFilter);
   b.inBullet = true;
   b.shapeDirty = false;
   b.stateDirty = true;
@@ -417,13 +460,42 @@ void PhysicsScene::PullBody(BodyProxy& b) {
 
 // ---- the step -------------------------------------------------------------------------------
 
+void PhysicsScene::ColliderMoved(ColliderProxy& p) {
+  if (p.moved) return;
+  p.moved = true;
+  movedColliders_.push_back(&p);
+}
+
+void PhysicsScene::BodyMoved(BodyProxy& b) {
+  if (b.moved) return;
+  b.moved = true;
+  movedBodies_.push_back(&b);
+}
+
 void PhysicsScene::Sync() {
-  if (!dirty_ && Transform::GlobalChangeStamp() == syncedStamp_) return;
-  dirty_ = false;
-  attachDirty_ = false;
+  if (dirty_)
+    SyncAll();
+  else if (!movedColliders_.empty() || !movedBodies_.empty())
+    SyncMoved();
+  else
+    return;
+  // A scene that was just built: rebuild the broadphase trees top-down for fast ray casts.
+  if (addedSinceOptimize_ >= kOptimizeAfterAdds &&
+      addedSinceOptimize_ * kOptimizeAfterShare >= static_cast<int>(colliders_.size())) {
+    broadphase_->optimize();
+    addedSinceOptimize_ = 0;
+  }
+}
+
+void PhysicsScene::NoteSleepers() {
   anySleeping_ = false;
   for (BodyProxy* b : bodies_)
     if (b->inBullet && !b->body->isActive()) anySleeping_ = true;
+}
+
+void PhysicsScene::SyncAll() {
+  dirty_ = false;
+  NoteSleepers();
   for (size_t i = 0; i < colliders_.size(); ++i) {
     ColliderProxy& p = *colliders_[i];
     if (p.shapeDirty || !p.shape) RebuildShape(p);
@@ -431,21 +503,43 @@ void PhysicsScene::Sync() {
     if (p.inBullet) SyncCollider(p);
   }
   for (BodyProxy* b : bodies_) SyncBody(*b);
-  // A scene that was just built: rebuild the broadphase trees top-down for fast ray casts.
-  if (addedSinceOptimize_ >= kOptimizeAfterAdds) {
-    broadphase_->optimize();
-    addedSinceOptimize_ = 0;
+  ClearMoved();
+}
+
+void PhysicsScene::SyncMoved() {
+  NoteSleepers();
+  for (ColliderProxy* p : movedColliders_)
+    if (p->inBullet) SyncCollider(*p);
+  for (BodyProxy* b : movedBodies_) SyncBody(*b);
+  ClearMoved();
+}
+
+void PhysicsScene::ClearMoved() {
+  // Reading the world values again re-arms each transform's listeners for its next change.
+  for (ColliderProxy* p : movedColliders_) {
+    p->moved = false;
+    p->owner->transform().localToWorldMatrix();
   }
-  syncedStamp_ = Transform::GlobalChangeStamp();
+  for (BodyProxy* b : movedBodies_) {
+    b->moved = false;
+    b->owner->transform().localToWorldMatrix();
+  }
+  movedColliders_.clear();
+  movedBodies_.clear();
 }
 
 void PhysicsScene::Step(float dt) {
   Sync();
   for (BodyProxy* b : bodies_)
     if (b->inBullet) PushBody(*b, dt);
-  world_->stepSimulation(dt, 0);  // exactly one internal step of dt
-  for (BodyProxy* b : bodies_)
-    if (b->inBullet) PullBody(*b);
+  // Pairs matter only to dynamic bodies and triggers; without either the step has nothing to do.
+  if (world_->hasDynamicBodies()) {
+    world_->stepSimulation(dt, 0);  // exactly one internal step of dt
+    for (BodyProxy* b : bodies_)
+      if (b->inBullet) PullBody(*b);
+  } else if (triggersInBullet_ > 0) {
+    world_->DetectContacts(dt);  // nothing moves: only trigger contacts to find
+  }
   std::vector<TriggerTracker::Touch> touching;
   CollectTriggerContacts(touching);
   triggers_.Update(touching);

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/physics/detail/collision_rules.h"
 #include "engine/physics/detail/proxies.h"
+#include "engine/physics/detail/scene_dynamics_world.h"
 #include "engine/physics/detail/trigger_tracker.h"
 #include "engine/physics/raycast_hit.h"
 
@@ -47,8 +48,13 @@ class PhysicsScene {
   // Moves the Bullet body of a dynamic Rigidbody to its transform at once.
   void TeleportBody(Rigidbody& b);
 
+  // Brings Bullet up to date: everything after a change besides transforms, else only the
+  // colliders and bodies whose transforms moved since the last sync.
   void Sync();
   void Step(float dt);
+  // From the proxies' transform listeners: queue for the next sync.
+  void ColliderMoved(ColliderProxy& p);
+  void BodyMoved(BodyProxy& b);
 
   bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, RaycastHit& hit,
                int mask, bool hitTriggers);
@@ -73,6 +79,10 @@ class PhysicsScene {
   int triggerContactCount() const { return triggers_.count(); }
 
  private:
+  void SyncAll();
+  void SyncMoved();
+  void ClearMoved();
+  void NoteSleepers();
   void RefreshAttachment(ColliderProxy& p);
   void AddStandalone(ColliderProxy& p);
   void RemoveStandalone(ColliderProxy& p);
@@ -99,18 +109,20 @@ class PhysicsScene {
   std::unique_ptr<RuleDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-  std::unique_ptr<btDiscreteDynamicsWorld> world_;
+  std::unique_ptr<SceneDynamicsWorld> world_;
   RuleOverlapFilter filter_;
   TriggerTracker triggers_;
 
   std::vector<ColliderProxy*> colliders_;  // registered, in the order they were switched on
   std::vector<BodyProxy*> bodies_;         // registered Rigidbodies, same order
   std::vector<ColliderProxy*> terrains_;   // terrain colliders in Bullet: rays test them first
+  // Registered colliders and bodies whose transforms changed since the last sync.
+  std::vector<ColliderProxy*> movedColliders_;
+  std::vector<BodyProxy*> movedBodies_;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
-  uint64_t syncedStamp_ = ~0ull;
-  bool dirty_ = true;        // something besides transforms changed
-  bool attachDirty_ = true;  // some collider must look for its Rigidbody again
+  bool dirty_ = true;  // something besides transforms changed
   int addedSinceOptimize_ = 0;
+  int triggersInBullet_ = 0;  // trigger colliders with their own collision object in Bullet
   bool anySleeping_ = false;  // during Sync: some dynamic body is asleep
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 
 namespace sc {
 class Collider;
@@ -16,6 +17,7 @@ class Rigidbody;
 namespace sc::detail {
 
 struct BodyProxy;
+class PhysicsScene;
 
 // What a Bullet collision object stands for (its user pointer).
 struct PhysicsHandle {
@@ -23,8 +25,10 @@ struct PhysicsHandle {
   BodyProxy* body = nullptr;     // a dynamic body: a compound of its object's colliders
 };
 
-struct ColliderProxy {
+struct ColliderProxy final : TransformListener {
   explicit ColliderProxy(Collider& c);
+  // Queues the collider for the next sync while it is registered.
+  void TransformChanged(Transform& t) override;
 
   Collider* owner;
   uint64_t id;  // unique for the process, orders trigger pairs
@@ -36,14 +40,19 @@ struct ColliderProxy {
   uint64_t stamp = 0;         // transform change stamp last synced
   bool registered = false;    // enabled on a live object: known to the scene
   bool inBullet = false;      // own collision object is in the Bullet world
+  bool inBulletAsTrigger = false;  // counted in the scene's triggers when it went in
   bool shapeDirty = true;
   bool attachDirty = true;
+  bool moved = false;             // queued in the scene's moved list
+  PhysicsScene* scene = nullptr;  // set while registered: listens to the transform
   Rigidbody* attached = nullptr;  // nearest switched-on Rigidbody on the object or above
   BodyProxy* compound = nullptr;  // dynamic body whose compound shape holds this shape
 };
 
-struct BodyProxy {
+struct BodyProxy final : TransformListener {
   explicit BodyProxy(Rigidbody& b) : owner(&b) { handle.body = this; }
+  // Queues the body for the next sync while it is registered.
+  void TransformChanged(Transform& t) override;
 
   Rigidbody* owner;
   PhysicsHandle handle;
@@ -56,6 +65,8 @@ struct BodyProxy {
   uint64_t writtenStamp = 0;  // transform stamp after the last write-back or teleport
   bool registered = false;
   bool inBullet = false;
+  bool moved = false;             // queued in the scene's moved list
+  PhysicsScene* scene = nullptr;  // set while registered: listens to the transform
   bool shapeDirty = true;
   bool stateDirty = true;  // gravity, constraints changed
   bool wake = true;        // velocity or forces changed: wake the body before the next step

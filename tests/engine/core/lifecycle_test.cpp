@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/prefab.h"
 #include "engine/core/world.h"
@@ -128,6 +130,60 @@ TEST_F(Lifecycle, FindsAndComponentLookups) {
   EXPECT_EQ(a->GetComponentInChildren<Recorder>(), nullptr);
   EXPECT_EQ(a->GetComponentsInChildren<Recorder>(true).size(), 1u);
   EXPECT_EQ(a->transform().Find("b/c"), &c->transform());
+}
+
+namespace {
+// A family of component types: an interface that is not a component, a base, and more kinds
+// than a lookup remembers at once, so remembered answers are also replaced.
+struct Shouter {
+  virtual ~Shouter() = default;
+  virtual int loudness() const = 0;
+};
+struct Beast : Component {};
+template <int N>
+struct Kind : Beast {};
+template <int N>
+struct LoudKind : Kind<N>, Shouter {
+  int loudness() const override { return N; }
+};
+
+template <int... N>
+void AddKinds(GameObject& g, std::integer_sequence<int, N...>) {
+  (g.AddComponent<Kind<N>>(), ...);
+  (g.AddComponent<LoudKind<N>>(), ...);
+}
+
+template <int... N>
+void ExpectLookups(GameObject& g, std::integer_sequence<int, N...>) {
+  const auto expect = [&g](auto n) {
+    constexpr int k = decltype(n)::value;
+    EXPECT_EQ(g.GetComponent<Kind<k>>(), g.components()[k].get());
+    ASSERT_NE(g.GetComponent<LoudKind<k>>(), nullptr);
+    EXPECT_EQ(g.GetComponent<LoudKind<k>>()->loudness(), k);
+  };
+  (expect(std::integral_constant<int, N>{}), ...);
+}
+}  // namespace
+
+TEST_F(Lifecycle, ComponentLookupsByBaseInterfaceAndExactType) {
+  using Kinds = std::make_integer_sequence<int, 48>;
+  GameObject* g = Make("zoo");
+  AddKinds(*g, Kinds{});
+  GameObject* quiet = Make("quiet");
+  quiet->AddComponent<Kind<3>>();
+  for (int round = 0; round < 2; ++round) {  // the second round answers from what was remembered
+    SCOPED_TRACE(round);
+    ExpectLookups(*g, Kinds{});
+    EXPECT_EQ(g->GetComponents<Shouter>().size(), 48u);
+    EXPECT_EQ(g->GetComponents<Beast>().size(), 96u);
+    EXPECT_EQ(g->GetComponent<Shouter>()->loudness(), 0);
+    EXPECT_EQ(quiet->GetComponent<Shouter>(), nullptr);
+    EXPECT_EQ(quiet->GetComponent<Kind<4>>(), nullptr);
+    EXPECT_EQ(quiet->GetComponent<LoudKind<3>>(), nullptr);
+    EXPECT_NE(quiet->GetComponent<Beast>(), nullptr);
+    const GameObject& constQuiet = *quiet;
+    EXPECT_EQ(constQuiet.GetComponent<Recorder>(), nullptr);
+  }
 }
 
 TEST_F(Lifecycle, UnknownMethodNameIsALoggedErrorNotACrash) {

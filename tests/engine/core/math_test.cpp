@@ -99,4 +99,39 @@ TEST(TransformTest, WorldValuesFollowParentsAndReparentingKeepsWorldPose) {
   ExpectNear(parent->transform().InverseTransformPoint({14, 0, 0}), {0, 0, 2});
 }
 
+namespace {
+struct CountingListener : TransformListener {
+  void TransformChanged(Transform&) override { ++told; }
+  int told = 0;
+};
+}  // namespace
+
+TEST(TransformTest, ListenersHearOnceOfStaleWorldValuesUntilTheyAreReadAgain) {
+  World w;
+  GameObject* parent = w.CreateGameObject("p");
+  GameObject* child = w.CreateGameObject("c", parent);
+  Transform& t = child->transform();
+  (void)t.position();
+  CountingListener a, b;
+  t.AddListener(a);
+  t.AddListener(b);
+  parent->transform().SetPosition({1, 0, 0});
+  parent->transform().SetPosition({2, 0, 0});
+  t.SetLocalRotation(math::Euler(0, 30, 0));
+  EXPECT_EQ(a.told, 1) << "silent until read again";
+  EXPECT_EQ(b.told, 1);
+  (void)parent->transform().position();
+  parent->transform().SetPosition({3, 0, 0});
+  EXPECT_EQ(a.told, 1) << "reading the parent does not bring the child up to date";
+  ExpectNear(t.position(), {3, 0, 0});
+  t.SetLocalScale(Vector3(2.0f));
+  EXPECT_EQ(a.told, 2);
+  t.RemoveListener(a);
+  (void)t.localToWorldMatrix();
+  child->transform().SetParent(nullptr);
+  EXPECT_EQ(a.told, 2);
+  EXPECT_EQ(b.told, 3);
+  t.RemoveListener(b);
+}
+
 }  // namespace sc::test

@@ -117,6 +117,59 @@ TEST_F(RaycastTest, SeesTransformsMovedByCodeInTheSameFrame) {
   EXPECT_NEAR(hit.normal.z, -std::sqrt(0.5f), 1e-3f);
 }
 
+// Colliders are brought up to date from their transforms' change notices, which stay silent
+// until the world values are read again: every move must still count, whoever read what between.
+TEST_F(RaycastTest, FollowsEveryMoveOfItsObjectOrAnAncestor) {
+  GameObject* root = Make("root");
+  GameObject* mid = Make("mid", root);
+  GameObject* box = MakeBox("box", {0, 0, 0});
+  box->transform().SetParent(&mid->transform(), false);
+  FixedSteps(1);
+  const auto boxAt = [&](float x) {
+    RaycastHit hit;
+    return Physics::Raycast({x, 0, -10}, kAlongZ, 100.0f, hit) && HitName(hit) == "box";
+  };
+  enum class Between { Nothing, ReadTheBox, ReadTheParent, FixedStep, SwitchOffAndOn };
+  struct Case {
+    GameObject* moved;
+    float first, second;  // local x, set twice with `between` in the middle
+    Between between;
+    float expect;  // the box's world x afterwards
+  };
+  const Case cases[] = {
+      {mid, 3, 5, Between::Nothing, 5},        {root, 1, 2, Between::Nothing, 7},
+      {root, 4, 0, Between::ReadTheBox, 5},    {mid, 8, -4, Between::ReadTheParent, -4},
+      {box, 2, 1, Between::FixedStep, -3},     {mid, 6, 3, Between::FixedStep, 4},
+      {root, -9, -6, Between::SwitchOffAndOn, -2},
+  };
+  float was = 0.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moved->name() + " to " + std::to_string(c.second));
+    c.moved->transform().SetLocalPosition({c.first, 0, 0});
+    switch (c.between) {
+      case Between::Nothing:
+        break;
+      case Between::ReadTheBox:
+        (void)box->transform().position();
+        break;
+      case Between::ReadTheParent:
+        (void)mid->transform().position();
+        break;
+      case Between::FixedStep:
+        FixedSteps(1);
+        break;
+      case Between::SwitchOffAndOn:
+        box->GetComponent<BoxCollider>()->SetEnabled(false);
+        box->GetComponent<BoxCollider>()->SetEnabled(true);
+        break;
+    }
+    c.moved->transform().SetLocalPosition({c.second, 0, 0});
+    EXPECT_TRUE(boxAt(c.expect));
+    EXPECT_FALSE(boxAt(was)) << "still at its old place";
+    was = c.expect;
+  }
+}
+
 TEST_F(RaycastTest, TriggersOnlyWhenAsked) {
   MakeSphere("zone", {0, 0, 0}, 2.0f, true);
   MakeBox("solid", {0, 0, 5});

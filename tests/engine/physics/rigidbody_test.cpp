@@ -187,5 +187,24 @@ TEST_F(RigidbodyTest, ABodyWithoutCollidersStillFalls) {
   EXPECT_LT(g->transform().position().y, 9.0f);
 }
 
+// The step writes a dynamic body's pose to its transform; code that moves the transform later
+// still teleports the body, with or without colliders.
+TEST_F(RigidbodyTest, MovingAFallingBodyByCodeTeleportsIt) {
+  for (bool withCollider : {true, false}) {
+    SCOPED_TRACE(withCollider ? "with a collider" : "without colliders");
+    GameObject* g = withCollider ? MakeSphere("ball", {0, 10, 0}, 0.5f) : Make("ball");
+    if (!withCollider) g->transform().SetPosition({0, 10, 0});
+    g->AddComponent<Rigidbody>();
+    FixedSteps(25);
+    ASSERT_LT(g->transform().position().y, 9.0f);
+    g->transform().SetPosition({20, 50, 0});
+    FixedSteps(1);
+    EXPECT_NEAR(g->transform().position().x, 20.0f, 1e-4f);
+    EXPECT_NEAR(g->transform().position().y, 50.0f, 0.25f);
+    Destroy(g);
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace sc::test
