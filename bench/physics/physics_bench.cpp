@@ -130,6 +130,17 @@ void ReportMedian(benchmark::State& state, std::vector<double>& nsPerRay, const 
   state.counters["p99_us"] = nsPerRay[nsPerRay.size() * 99 / 100] / 1000.0;
 }
 
+// Nudges each mover by `step` metres along its own circle, `rate` radians per second of t.
+void Wander(Level& level, float t, float step, float rate) {
+  for (size_t i = 0; i < level.movers.size(); ++i) {
+    sc::Transform& tr = level.movers[i]->transform();
+    Vector3 p = tr.position();
+    p.x += step * std::sin(rate * t + float(i));
+    p.z += step * std::cos(rate * t + float(i));
+    tr.SetPosition(p);
+  }
+}
+
 // 1,000,000 rays of 500 m, timed in batches of 100; the counter is the median µs per ray.
 void BM_Raycast500m(benchmark::State& state) {
   Level level;
@@ -182,13 +193,7 @@ void BM_FixedStepMovedByCode(benchmark::State& state) {
   float t = 0.0f;
   for (auto _ : state) {
     t += 0.02f;
-    for (size_t i = 0; i < level.movers.size(); ++i) {
-      sc::Transform& tr = level.movers[i]->transform();
-      Vector3 p = tr.position();
-      p.x += 0.1f * std::sin(t + float(i));
-      p.z += 0.1f * std::cos(t + float(i));
-      tr.SetPosition(p);
-    }
+    Wander(level, t, 0.1f, 1.0f);
     level.physics->FixedStep(0.02f);
   }
 }
@@ -201,13 +206,7 @@ void BM_FixedStepTriggersMovedByCode(benchmark::State& state) {
   float t = 0.0f;
   for (auto _ : state) {
     t += 0.02f;
-    for (size_t i = 0; i < level.movers.size(); ++i) {
-      sc::Transform& tr = level.movers[i]->transform();
-      Vector3 p = tr.position();
-      p.x += 0.3f * std::sin(0.1f * t + float(i));
-      p.z += 0.3f * std::cos(0.1f * t + float(i));
-      tr.SetPosition(p);
-    }
+    Wander(level, t, 0.3f, 0.1f);
     level.physics->FixedStep(0.02f);
   }
   long calls = 0;
