@@ -47,9 +47,9 @@ void AutoplayBot::Prepare() {
     StaticVariables::mi_TotalCoins = *options_.coins;
   else if (options_.plan.sweep || options_.ownProfile)
     StaticVariables::mi_TotalCoins = SweepCoins(m, options_.sniperPrices);
-  if (StaticVariables::UnlockedLevelsKey(m.mode).get() < m.level) {
-    StaticVariables::UnlockedLevelsKey(m.mode) = m.level;
-    StaticVariables::UnlockedLevelsOriginalKey(m.mode) = m.level;
+  if (StaticVariables::UnlockedLevelsKey(m.huntMode()).get() < m.level) {
+    StaticVariables::UnlockedLevelsKey(m.huntMode()) = m.level;
+    StaticVariables::UnlockedLevelsOriginalKey(m.huntMode()) = m.level;
     ctx_.out << "autoplay: " << ModeName(m.mode) << " level " << m.level << " was locked; unlocked it in the profile"
              << std::endl;
   }
@@ -123,12 +123,12 @@ void AutoplayBot::Tick() {
       stage_ = Stage::FrontEnd;
       return;
     case Stage::FrontEnd:
-      if (scene == game::MissionSceneFor(mission().mode, mission().level)) {
+      if (scene == game::MissionSceneFor(mission().huntMode(), mission().level)) {
         missionPlayer_.Start(mission());
         stage_ = Stage::Mission;
         return;
       }
-      if (scene == "LoadingScene") {
+      if (scene == game::scenes::kLoading) {
         if (!missionSeeded_) {
           sc::Random::Seed(MissionSeed(options_.seed, mission()));
           missionSeeded_ = true;
@@ -152,13 +152,13 @@ void AutoplayBot::Tick() {
       // The next mission's profile is set up while the loading screen stands between the
       // result screen and the menu, so the menu opens on it.
       const bool more = index_ + 1 < options_.plan.missions.size();
-      if (more && !preparedNext_ && scene == "LoadingScene") {
+      if (more && !preparedNext_ && scene == game::scenes::kLoading) {
         ++index_;
         preparedNext_ = true;
         Prepare();
         return;
       }
-      if (scene != "0_Menu" || !frontEnd_.MenuShown()) return;
+      if (scene != game::scenes::kMenu || !frontEnd_.MenuShown()) return;
       if (!preparedNext_ && more) {
         ++index_;
         preparedNext_ = true;

@@ -46,7 +46,7 @@ PlanParse ParsePlan(std::string_view text) {
     r.error = "--autoplay levels run from 1 to 30, not " + std::to_string(m.level);
     return r;
   }
-  if (!game::StaticVariables::IsSniperLevel(m.mode, m.level)) {
+  if (!game::StaticVariables::IsSniperLevel(m.huntMode(), m.level)) {
     r.error = "the bot plays sniper levels; " + std::string(ModeName(m.mode)) + " level " + std::to_string(m.level) +
               " is an assault level";
     return r;
@@ -57,15 +57,15 @@ PlanParse ParsePlan(std::string_view text) {
 
 std::vector<Mission> AllSniperMissions() {
   std::vector<Mission> out;
-  for (int mode = 0; mode <= 2; ++mode)
+  for (game::HuntMode mode : game::kCampaignModes)
     for (int level = 1; level <= game::StaticVariables::mi_TotalLevels; ++level)
-      if (game::StaticVariables::IsSniperLevel(mode, level)) out.push_back({mode, level});
+      if (game::StaticVariables::IsSniperLevel(mode, level)) out.push_back({game::ModeIndex(mode), level});
   return out;
 }
 
 int RecommendedSniper(const Mission& m) {
-  if (m.mode == 0 && m.level >= 11) return 3;
-  const int xrayFrom = m.mode == 2 ? 5 : 4;
+  if (m.huntMode() == game::HuntMode::Dino && m.level >= 11) return 3;
+  const int xrayFrom = m.huntMode() == game::HuntMode::Wild ? 5 : 4;
   return m.level >= xrayFrom ? 2 : 1;
 }
 

@@ -7,11 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "game/shared/hunt_mode.h"
+
 namespace autoplay {
 
 struct Mission {
-  int mode = 0;   // 0 Dino, 1 Deer, 2 Wild
+  int mode = 0;   // as on the command line: 0 Dino, 1 Deer, 2 Wild
   int level = 1;  // 1-30
+  game::HuntMode huntMode() const { return game::HuntModeOf(mode); }
   bool operator==(const Mission&) const = default;
 };
 

@@ -47,7 +47,7 @@ void FrontEndPlayer::Start(const Mission& mission) {
 
 bool FrontEndPlayer::MenuShown() const {
   game::MenuHandler* menu = game::MenuHandler::_instance.get();
-  if (!menu || ctx_.world.activeScene().name() != "0_Menu") return false;
+  if (!menu || ctx_.world.activeScene().name() != game::scenes::kMenu) return false;
   WidgetFinder& w = ctx_.widgets;
   if (w.CanTap("Btn_Play") || w.CanTap("Btn_LSBack")) return true;
   for (int m = 0; m <= 3; ++m)
@@ -141,7 +141,7 @@ void FrontEndPlayer::Tick() {
   }
   if (DismissPopups(ctx_)) return;
   game::MenuHandler* menu = game::MenuHandler::_instance.get();
-  if (!menu || ctx_.world.activeScene().name() != "0_Menu") return;
+  if (!menu || ctx_.world.activeScene().name() != game::scenes::kMenu) return;
 
   if (Active(menu->_gUpgradeObj)) return InArmoury();
   const std::array<sc::Ref<sc::GameObject>, 3> lists = {menu->mg_LvlSel, menu->mg_DeerLevelSel, menu->mg_WildLevelSel};

@@ -73,10 +73,10 @@ autoplay::BotOptions OptionsFor(const autoplay::Mission& m, bool fresh) {
 
 // The profile a player has when launching `m` with the rifle the armoury recommends.
 void ProfileFor(const autoplay::Mission& m) {
-  StaticVariables::_iSelectedMode = m.mode;
-  StaticVariables::CurrentLevelKey(m.mode) = m.level;
-  StaticVariables::UnlockedLevelsKey(m.mode) = m.level;
-  StaticVariables::mi_Guntype = 1;
+  StaticVariables::_iSelectedMode = game::HuntModeOf(m.mode);
+  StaticVariables::CurrentLevelKey(game::HuntModeOf(m.mode)) = m.level;
+  StaticVariables::UnlockedLevelsKey(game::HuntModeOf(m.mode)) = m.level;
+  StaticVariables::mi_Guntype = game::GunKindOf(1);
   const int gun = autoplay::RecommendedSniper(m);
   std::string owned = StaticVariables::strUnlockedSnipers;
   StaticVariables::strUnlockedSnipers = StaticVariables::WithGunOwned(owned, gun);
@@ -141,7 +141,7 @@ BENCHMARK(BM_StartUpToFirstMenuFrame)->UseManualTime()->Unit(benchmark::kMillise
 // sounds, scope pictures): `first_ms` is that load, `again_ms` the mean of the others.
 void BM_MissionSceneLoad(benchmark::State& state) {
   const autoplay::Mission m{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
-  const std::string scene(game::MissionSceneFor(m.mode, m.level));
+  const std::string scene(game::MissionSceneFor(game::HuntModeOf(m.mode), m.level));
   std::vector<double> loads;
   for (auto _ : state) {
     Game g;
@@ -172,7 +172,7 @@ void BM_SniperLevelFrame(benchmark::State& state) {
   state.SetLabel(std::to_string(m.mode) + ":" + std::to_string(m.level));
   Game g;
   ProfileFor(m);
-  g.world->scenes().LoadScene(std::string(game::MissionSceneFor(m.mode, m.level)));
+  g.world->scenes().LoadScene(std::string(game::MissionSceneFor(game::HuntModeOf(m.mode), m.level)));
   std::ostringstream out;
   autoplay::AutoplayBot bot(*g.world, OptionsFor(m, false), out);
   std::vector<double> steps, ticks;

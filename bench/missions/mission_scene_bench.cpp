@@ -17,12 +17,12 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-const char* const kScenes[] = {content::kSniperForestScene, content::kSniperSnowScene, content::kAutumnForestScene};
+const char* const kScenes[] = {game::scenes::kSniperForest, game::scenes::kSniperSnow, game::scenes::kAutumnForest};
 
 void Register(sc::World& world) {
-  world.scenes().Register(content::kSniperForestScene, &content::BuildSniperForestScene);
-  world.scenes().Register(content::kSniperSnowScene, &content::BuildSniperSnowScene);
-  world.scenes().Register(content::kAutumnForestScene, &content::BuildAutumnForestScene);
+  world.scenes().Register(game::scenes::kSniperForest, &content::BuildSniperForestScene);
+  world.scenes().Register(game::scenes::kSniperSnow, &content::BuildSniperSnowScene);
+  world.scenes().Register(game::scenes::kAutumnForest, &content::BuildAutumnForestScene);
 }
 
 void BM_BuildMissionScene(benchmark::State& state) {

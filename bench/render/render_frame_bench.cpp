@@ -15,8 +15,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 void LoadScene(sc::World& world) {
   sc::Random::Seed(7);
-  world.scenes().Register(content::kRenderTestScene, content::BuildRenderTestScene);
-  world.scenes().LoadScene(content::kRenderTestScene);
+  world.scenes().Register(game::scenes::kRenderTest, content::BuildRenderTestScene);
+  world.scenes().LoadScene(game::scenes::kRenderTest);
   world.Step(kFrame);
 }
 

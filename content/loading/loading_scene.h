@@ -3,10 +3,9 @@
 // its percentage and an animated caption over a dark backdrop.
 #include "engine/core/math.h"
 #include "engine/core/scene_manager.h"
+#include "game/shared/scene_names.h"
 
 namespace content {
-
-inline constexpr const char* kLoadingScene = "LoadingScene";
 
 struct LoadingLayout {
   static constexpr sc::Vector2 kBarSize{1400.0f, 56.0f};

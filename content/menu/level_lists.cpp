@@ -84,7 +84,7 @@ Brief BuildBrief(sc::GameObject* list) {
 
 // Level n of the mode: picture (0), caption (1), lock (2), then the select button and the
 // mission kind. Dino pictures carry the brief and the highlight.
-void BuildItem(MenuBuild& b, game::LevelSelectionHandler* list, sc::GameObject* content, int mode, int n,
+void BuildItem(MenuBuild& b, game::LevelSelectionHandler* list, sc::GameObject* content, game::HuntMode mode, int n,
                const Brief* brief, const std::shared_ptr<sc::AnimatorController>& highlight) {
   const bool sniper = StaticVariables::IsSniperLevel(mode, n);
   const bool unlocked = n <= StaticVariables::UnlockedLevelsKey(mode).get();
@@ -136,15 +136,16 @@ void BuildItem(MenuBuild& b, game::LevelSelectionHandler* list, sc::GameObject* 
   details->clr_Assault = Palette::kAssault;
 }
 
-sc::GameObject* BuildList(MenuBuild& b, int mode, const std::shared_ptr<sc::AnimatorController>& highlight) {
+sc::GameObject* BuildList(MenuBuild& b, game::HuntMode mode, const std::shared_ptr<sc::AnimatorController>& highlight) {
+  const int m = game::ModeIndex(mode);
   sc::GameObject* panel =
-      &sc::UiFactory::CreateRect(kLevelListPanels[mode], b.menuRoot, UiPlacement::Fill())->gameObject();
+      &sc::UiFactory::CreateRect(kLevelListPanels[m], b.menuRoot, UiPlacement::Fill())->gameObject();
   // Opaque: the mode page stays at full scale below an open list.
   panel->AddComponent<sc::UiImage>()->color = kListBackdrop;
   panel->AddComponent<game::PageAnimHandler>();
   panel->AddComponent<TweenInOnEnable>();
 
-  sc::Text* title = Label("Title", panel, UiPlacement::At({0.5f, 1}, {0, -95}, {1100, 110}), kModeTitles[mode],
+  sc::Text* title = Label("Title", panel, UiPlacement::At({0.5f, 1}, {0, -95}, {1100, 110}), kModeTitles[m],
                           TextSize::kTitle, Palette::kGold);
   AddEffect(&title->gameObject(), Effect::Slide, 0.45f, 0.0f, Side::Up);
   sc::Button* back = IconButton("Btn_LSBack", panel, UiPlacement::At({0, 1}, {110, -100}, L::kBackSize), "back",
@@ -154,7 +155,7 @@ sc::GameObject* BuildList(MenuBuild& b, int mode, const std::shared_ptr<sc::Anim
   AddEffect(coins, Effect::Slide, 0.45f, 0.05f, Side::Right);
 
   Brief brief;
-  if (mode == 0) {
+  if (mode == game::HuntMode::Dino) {
     brief = BuildBrief(panel);
   } else {
     Label("Hint", panel, UiPlacement::At({0.5f, 1}, {0, -300}, {1400, 80}),
@@ -162,7 +163,7 @@ sc::GameObject* BuildList(MenuBuild& b, int mode, const std::shared_ptr<sc::Anim
   }
 
   // Left of the first mission (the scrolled cards pass over it): the mode's emblem.
-  Picture("Emblem", panel, UiPlacement::At({0, 0}, {360, 360}, {560, 350}), kModeArt[mode],
+  Picture("Emblem", panel, UiPlacement::At({0, 0}, {360, 360}, {560, 350}), kModeArt[m],
           sc::Color(0.3f, 0.45f, 0.35f, 0.5f));
   const int unlocked = StaticVariables::UnlockedLevelsKey(mode).get();
   Label("Progress", panel, UiPlacement::At({0, 0}, {360, 160}, {600, 70}),
@@ -179,7 +180,7 @@ sc::GameObject* BuildList(MenuBuild& b, int mode, const std::shared_ptr<sc::Anim
   list->_content = content;
   list->_contentRect = scroll->content;
   for (int n = 1; n <= StaticVariables::mi_TotalLevels; ++n)
-    BuildItem(b, list, content, mode, n, mode == 0 ? &brief : nullptr, highlight);
+    BuildItem(b, list, content, mode, n, mode == game::HuntMode::Dino ? &brief : nullptr, highlight);
   panel->SetActive(false);
   return panel;
 }
@@ -188,9 +189,9 @@ sc::GameObject* BuildList(MenuBuild& b, int mode, const std::shared_ptr<sc::Anim
 
 void BuildLevelLists(MenuBuild& b) {
   const auto highlight = HighlightController();
-  b.menu->mg_LvlSel = BuildList(b, 0, highlight);
-  b.menu->mg_DeerLevelSel = BuildList(b, 1, highlight);
-  b.menu->mg_WildLevelSel = BuildList(b, 2, highlight);
+  b.menu->mg_LvlSel = BuildList(b, game::HuntMode::Dino, highlight);
+  b.menu->mg_DeerLevelSel = BuildList(b, game::HuntMode::Deer, highlight);
+  b.menu->mg_WildLevelSel = BuildList(b, game::HuntMode::Wild, highlight);
 }
 
 }  // namespace content

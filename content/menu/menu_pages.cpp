@@ -186,8 +186,8 @@ void BuildModePage(MenuBuild& b) {
             sc::Color(0.05f, 0.07f, 0.06f, 0.85f));
     Label("Name", obj, UiPlacement::At({0.5f, 0}, {0, 200}, {390, 90}), c.title, TextSize::kHeading * 0.85f);
     std::string line = "Free roam hunt";
-    if (m < 3) {
-      const int unlocked = game::StaticVariables::UnlockedLevelsKey(m).get();
+    if (const game::HuntMode mode = game::HuntModeOf(m); game::IsCampaignMode(mode)) {
+      const int unlocked = game::StaticVariables::UnlockedLevelsKey(mode).get();
       line = std::to_string(unlocked) + " / " + std::to_string(game::StaticVariables::mi_TotalLevels) + " missions";
     }
     Label("Progress", obj, UiPlacement::At({0.5f, 0}, {0, 120}, {380, 60}), line, TextSize::kSmall, Palette::kText,

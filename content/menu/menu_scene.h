@@ -5,10 +5,9 @@
 // and UpgradeManager dispatch them, so tests and the autoplay bot tap them by name.
 #include "engine/core/math.h"
 #include "engine/core/scene_manager.h"
+#include "game/shared/scene_names.h"
 
 namespace content {
-
-inline constexpr const char* kMenuScene = "0_Menu";
 
 // The mode buttons of the mode page (SelectMode 0 to 3).
 inline constexpr const char* kModeButtons[4] = {"Btn_Dino", "Btn_Deer", "Btn_Wild", "Btn_FreeWorld"};

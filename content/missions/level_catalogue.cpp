@@ -14,7 +14,7 @@ const LevelCatalogue& LevelCatalogue::Default() {
     LevelCatalogue c;
     LevelLoadOptions options;
     options.knownSpecies = IsKnownSpecies;
-    for (int mode = 0; mode < 3; ++mode) {
+    for (game::HuntMode mode : game::kCampaignModes) {
       LevelLoadResult r = LoadLevels(sc::Platform::ContentDir() / "data" / LevelFileName(mode), options);
       if (!r.ok()) {
         sc::Log::Error("Levels: {}", r.error);
@@ -33,7 +33,7 @@ void LevelCatalogue::Add(std::vector<LevelSpec> levels) {
             [](const LevelSpec& a, const LevelSpec& b) { return a.mode != b.mode ? a.mode < b.mode : a.level < b.level; });
 }
 
-const LevelSpec* LevelCatalogue::Find(int mode, int level) const {
+const LevelSpec* LevelCatalogue::Find(game::HuntMode mode, int level) const {
   for (const LevelSpec& l : levels_)
     if (l.mode == mode && l.level == level) return &l;
   return nullptr;

@@ -15,7 +15,7 @@ class LevelCatalogue {
 
   const std::vector<LevelSpec>& levels() const { return levels_; }
   // Null when the mode has no such sniper level.
-  const LevelSpec* Find(int mode, int level) const;
+  const LevelSpec* Find(game::HuntMode mode, int level) const;
   // The levels launched into a scene, by mode then level.
   std::vector<const LevelSpec*> InScene(std::string_view scene) const;
 

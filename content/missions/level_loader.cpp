@@ -223,7 +223,7 @@ CreatureSpec ReadCreature(const json& j, const std::string& path, const LevelSpe
   return c;
 }
 
-LevelSpec ReadLevel(const json& j, int mode, int number, const LevelLoadOptions& options) {
+LevelSpec ReadLevel(const json& j, game::HuntMode mode, int number, const LevelLoadOptions& options) {
   CheckKeys(j, "", {"level", "scene", "start", "objective", "xray", "weakPoints", "waveBased", "timeLimit",
                     "bystanders", "creatures"});
   LevelSpec l;
@@ -285,7 +285,7 @@ LevelFile ReadFile(const json& doc, const std::string& file, const LevelLoadOpti
   try {
     RequireObject(doc, "(top)");
     CheckKeys(doc, "", {"mode", "levels"});
-    out.mode = WholeNumber(doc, "mode", "", 0, 2);
+    out.mode = game::HuntModeOf(WholeNumber(doc, "mode", "", 0, game::kCampaignModeCount - 1));
     const json* levels = Find(doc, "levels");
     if (!levels || !levels->is_array()) Fail("levels", "must be a list");
   } catch (const FieldError& e) {
@@ -313,11 +313,11 @@ LevelFile ReadFile(const json& doc, const std::string& file, const LevelLoadOpti
 
 }  // namespace
 
-std::string_view LevelFileName(int mode) {
+std::string_view LevelFileName(game::HuntMode mode) {
   switch (mode) {
-    case 0: return "levels_dino.json";
-    case 1: return "levels_deer.json";
-    case 2: return "levels_wild.json";
+    case game::HuntMode::Dino: return "levels_dino.json";
+    case game::HuntMode::Deer: return "levels_deer.json";
+    case game::HuntMode::Wild: return "levels_wild.json";
     default: return {};
   }
 }

@@ -27,7 +27,7 @@ LevelLoadResult LoadLevels(const std::filesystem::path& path, const LevelLoadOpt
 // The same for text already read; `fileName` only names the file in the message.
 LevelLoadResult ParseLevels(std::string_view text, std::string_view fileName, const LevelLoadOptions& options = {});
 
-// The file of a mode (0 Dino, 1 Deer, 2 Wild) under content/data: "levels_dino.json"...
-std::string_view LevelFileName(int mode);
+// The file of a campaign mode under content/data: "levels_dino.json"...; empty for another mode.
+std::string_view LevelFileName(game::HuntMode mode);
 
 }  // namespace content

@@ -45,8 +45,8 @@ float StartYaw(const CreatureSpec& c, const StandFrame& stand, Vector2 at, Vecto
 
 }  // namespace
 
-std::string LevelObjectName(int mode, int level) {
-  return fmt::format("{}_{:02}", mode >= 0 && mode < 3 ? kModeNames[mode] : "Mode", level);
+std::string LevelObjectName(game::HuntMode mode, int level) {
+  return fmt::format("{}_{:02}", game::IsCampaignMode(mode) ? kModeNames[game::ModeIndex(mode)] : "Mode", level);
 }
 
 BuiltLevel BuildLevelObject(const LevelSpec& data, const LevelBuildContext& ctx) {

@@ -41,7 +41,7 @@ struct BuiltLevel {
 };
 
 // "Dino_09", "Deer_04", "Wild_21".
-std::string LevelObjectName(int mode, int level);
+std::string LevelObjectName(game::HuntMode mode, int level);
 
 BuiltLevel BuildLevelObject(const LevelSpec& level, const LevelBuildContext& context);
 

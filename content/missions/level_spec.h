@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/shared/hunt_mode.h"
+
 namespace content {
 
 struct Bearing {
@@ -59,7 +61,7 @@ struct BystanderSpec {
 };
 
 struct LevelSpec {
-  int mode = 0;   // 0 Dino, 1 Deer, 2 Wild
+  game::HuntMode mode = game::HuntMode::Dino;
   int level = 0;  // 1-based
   std::string scene;
   float startX = 0.0f, startZ = 0.0f;  // the stand, world metres
@@ -75,7 +77,7 @@ struct LevelSpec {
 
 // The levels of one mode's file.
 struct LevelFile {
-  int mode = 0;
+  game::HuntMode mode = game::HuntMode::Dino;
   std::vector<LevelSpec> levels;
 };
 

@@ -12,11 +12,11 @@ using State = game::GameManager::e_GameState;
 
 sc::GameObject* StartNode(const game::GameManager& gm) {
   using SV = game::StaticVariables;
-  const int mode = SV::_iSelectedMode;
+  const game::HuntMode mode = SV::_iSelectedMode;
   const std::vector<sc::Ref<sc::GameObject>>* lists[] = {&gm.mt_LevelPos, &gm.Deer_LevelPos, &gm.Wild_LevelPos};
-  if (mode < 0 || mode > 2) return nullptr;
+  if (!game::IsCampaignMode(mode)) return nullptr;
   const int i = SV::CurrentLevelKey(mode).get() - 1;
-  const auto& list = *lists[mode];
+  const auto& list = *lists[game::ModeIndex(mode)];
   return i >= 0 && i < static_cast<int>(list.size()) ? list[i].get() : nullptr;
 }
 

@@ -57,8 +57,8 @@ struct MissionBuild {
   GameObject* guardPanel = nullptr;
   sc::UiImage* guardBar = nullptr;
   sc::SpritePtr blip;
-  std::map<std::pair<int, int>, BuiltLevel> built;  // by (mode, level)
-  std::map<std::pair<int, int>, GameObject*> strips;
+  std::map<std::pair<game::HuntMode, int>, BuiltLevel> built;  // by (mode, level)
+  std::map<std::pair<game::HuntMode, int>, GameObject*> strips;
 };
 
 std::vector<sc::Vector2> StandsOf(const std::vector<LevelSpec>& levels) {
@@ -104,7 +104,7 @@ void BuildMissionAndHud(MissionBuild& b) {
   settings.controller = b.manager;
   std::vector<std::string>* messages[] = {&settings.dinoObjectives, &settings.deerObjectives, &settings.wildObjectives};
   for (auto* m : messages) m->assign(kLevelsPerMode, "");
-  for (const LevelSpec& l : b.levels) (*messages[l.mode])[static_cast<size_t>(l.level - 1)] = l.objective;
+  for (const LevelSpec& l : b.levels) (*messages[game::ModeIndex(l.mode)])[static_cast<size_t>(l.level - 1)] = l.objective;
   b.hud = BuildMissionHud(settings);
   b.rigs.holder = GameObject::Create("Snipers", b.mission);
 }
@@ -173,13 +173,14 @@ void WireLists(MissionBuild& b) {
   std::vector<sc::Ref<GameObject>>* panels[] = {&gm.mlist_LevelObjectives, &gm.mlist_Deer_LevelObjectives,
                                                 &gm.mlist_Wild_LevelObjectives};
   std::vector<sc::Ref<GameObject>>* levels[] = {&lm.mg_Levels, &lm.Deer_Levels, &lm.Wild_Levels};
-  for (int mode = 0; mode < 3; ++mode) {
+  for (int mode = 0; mode < game::kCampaignModeCount; ++mode) {
     starts[mode]->assign(kLevelsPerMode, {});
     panels[mode]->assign(kLevelsPerMode, {});
     levels[mode]->assign(kLevelsPerMode, {});
   }
   for (const auto& [key, level] : b.built) {
-    const auto [mode, number] = key;
+    const int mode = game::ModeIndex(key.first);
+    const int number = key.second;
     const size_t i = static_cast<size_t>(number - 1);
     (*starts[mode])[i] = level.start;
     (*levels[mode])[i] = level.root;
@@ -198,7 +199,7 @@ void BuildSniperMissionScene(sc::SceneBuild& build, std::string_view sceneName, 
     if (l.scene == sceneName)
       b->levels.push_back(std::move(l));
     else
-      sc::Log::Error("Missions: {} level {} belongs to '{}', not '{}'", l.mode, l.level, l.scene, sceneName);
+      sc::Log::Error("Missions: {} level {} belongs to '{}', not '{}'", game::HuntModeName(l.mode), l.level, l.scene, sceneName);
   }
   if (b->levels.empty()) sc::Log::Error("Missions: no levels for '{}'", b->scene);
 
@@ -221,8 +222,8 @@ void BuildSniperMissionScene(sc::SceneBuild& build, std::string_view sceneName, 
 }
 
 LandscapeStyle StyleOfScene(std::string_view sceneName) {
-  if (sceneName == kSniperSnowScene) return SnowfieldStyle();
-  if (sceneName == kAutumnForestScene) return AutumnForestStyle();
+  if (sceneName == game::scenes::kSniperSnow) return SnowfieldStyle();
+  if (sceneName == game::scenes::kAutumnForest) return AutumnForestStyle();
   return ForestHillsStyle();
 }
 
@@ -240,14 +241,14 @@ void BuildFromCatalogue(sc::SceneBuild& build, const char* scene) {
 
 }  // namespace
 
-void BuildSniperForestScene(sc::SceneBuild& build) { BuildFromCatalogue(build, kSniperForestScene); }
-void BuildSniperSnowScene(sc::SceneBuild& build) { BuildFromCatalogue(build, kSniperSnowScene); }
-void BuildAutumnForestScene(sc::SceneBuild& build) { BuildFromCatalogue(build, kAutumnForestScene); }
+void BuildSniperForestScene(sc::SceneBuild& build) { BuildFromCatalogue(build, game::scenes::kSniperForest); }
+void BuildSniperSnowScene(sc::SceneBuild& build) { BuildFromCatalogue(build, game::scenes::kSniperSnow); }
+void BuildAutumnForestScene(sc::SceneBuild& build) { BuildFromCatalogue(build, game::scenes::kAutumnForest); }
 
 sc::SceneBuilder SniperMissionSceneBuilder(std::string_view sceneName) {
-  if (sceneName == kSniperForestScene) return &BuildSniperForestScene;
-  if (sceneName == kSniperSnowScene) return &BuildSniperSnowScene;
-  if (sceneName == kAutumnForestScene) return &BuildAutumnForestScene;
+  if (sceneName == game::scenes::kSniperForest) return &BuildSniperForestScene;
+  if (sceneName == game::scenes::kSniperSnow) return &BuildSniperSnowScene;
+  if (sceneName == game::scenes::kAutumnForest) return &BuildAutumnForestScene;
   return {};
 }
 

@@ -17,12 +17,9 @@
 #include "content/missions/level_spec.h"
 #include "content/missions/terrain.h"
 #include "engine/core/scene_manager.h"
+#include "game/shared/scene_names.h"
 
 namespace content {
-
-inline constexpr const char* kSniperForestScene = "1_Sniper_Forest";
-inline constexpr const char* kSniperSnowScene = "2_Sniper_Snow";
-inline constexpr const char* kAutumnForestScene = "5_AS_Forest";
 
 // Levels built per stage.
 inline constexpr int kLevelsPerStage = 4;

@@ -5,10 +5,9 @@
 #include "engine/core/math.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/ui_draw_list.h"
+#include "game/shared/scene_names.h"
 
 namespace content {
-
-inline constexpr const char* kRenderTestScene = "RenderTest";
 
 // Where the interface pieces sit, in canvas units (1920×1080 reference, bottom-left origin).
 struct RenderTestLayout {

@@ -28,15 +28,12 @@ using namespace frontend;
 using game::StaticVariables;
 using sc::UiPlacement;
 
-constexpr const char* kModeNames[4] = {"Dino", "Deer", "Wild", "Free World"};
-
 std::string MissionLine() {
-  const int mode = StaticVariables::_iSelectedMode;
-  const int gun = StaticVariables::mi_Guntype;
-  const char* rifle = gun == 1 ? "sniper rifle" : "assault rifle";
-  if (mode == 3) return fmt::format("Free World hunt, {}", rifle);
-  if (mode < 0 || mode > 2) return fmt::format("mode {}", mode);
-  return fmt::format("{} level {}, {}", kModeNames[mode], StaticVariables::CurrentLevelKey(mode).get(), rifle);
+  const game::HuntMode mode = StaticVariables::_iSelectedMode;
+  const char* rifle = StaticVariables::mi_Guntype == game::GunKind::Sniper ? "sniper rifle" : "assault rifle";
+  if (mode == game::HuntMode::FreeWorld) return fmt::format("Free World hunt, {}", rifle);
+  if (!game::IsCampaignMode(mode)) return fmt::format("mode {}", game::ModeIndex(mode));
+  return fmt::format("{} level {}, {}", game::HuntModeName(mode), StaticVariables::CurrentLevelKey(mode).get(), rifle);
 }
 
 void BuildWorld() {
@@ -76,8 +73,8 @@ void BuildNote(const std::string& sceneName) {
 void MissionPlaceholderExit::OnBtnClick(std::string _str) {
   if (_str != "Btn_Menu") return;
   StaticVariables::mb_ShowLevelsel = true;
-  StaticVariables::_sSceneToLoad = "0_Menu";
-  world().scenes().LoadScene("LoadingScene");
+  StaticVariables::_sSceneToLoad = game::scenes::kMenu;
+  world().scenes().LoadScene(game::scenes::kLoading);
 }
 
 sc::SceneBuilder MissionPlaceholderScene(std::string sceneName) {

@@ -10,17 +10,17 @@
 namespace content {
 
 void RegisterScenes(sc::SceneManager& scenes) {
-  scenes.Register(kStartUpScene, &BuildStartUpScene);
-  scenes.Register(kMenuScene, &BuildMenuScene);
-  scenes.Register(kLoadingScene, &BuildLoadingScene);
+  scenes.Register(game::scenes::kStartUp, &BuildStartUpScene);
+  scenes.Register(game::scenes::kMenu, &BuildMenuScene);
+  scenes.Register(game::scenes::kLoading, &BuildLoadingScene);
   // The sniper scenes; stand-ins for the mission scenes not built yet.
-  for (const char* mission : kMissionScenes) {
+  for (const char* mission : game::scenes::kMissions) {
     if (sc::SceneBuilder sniper = SniperMissionSceneBuilder(mission))
       scenes.Register(mission, std::move(sniper));
     else
       scenes.Register(mission, MissionPlaceholderScene(mission));
   }
-  scenes.Register(kRenderTestScene, &BuildRenderTestScene);
+  scenes.Register(game::scenes::kRenderTest, &BuildRenderTestScene);
 }
 
 }  // namespace content

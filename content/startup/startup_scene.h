@@ -7,10 +7,9 @@
 
 #include "engine/core/scene_manager.h"
 #include "game/services/notification_manager.h"
+#include "game/shared/scene_names.h"
 
 namespace content {
-
-inline constexpr const char* kStartUpScene = "StartUp";
 
 // The reminders scheduled at every start, in order.
 const std::vector<game::Notification>& ReminderMessages();

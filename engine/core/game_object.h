@@ -139,6 +139,11 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Switches an object on or off through a handle that may be empty (a scene without it).
+inline void SetActive(const Ref<GameObject>& obj, bool on) {
+  if (GameObject* o = obj.get()) o->SetActive(on);
+}
+
 // Component helpers that need the full GameObject.
 template <class T>
 T* Component::GetComponent() const { return owner_->GetComponent<T>(); }

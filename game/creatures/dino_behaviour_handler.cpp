@@ -38,7 +38,6 @@ SC_DEFINE_METHODS(DinoBehaviourHandler, sc::Component, SC_METHOD(DinoBehaviourHa
 namespace {
 
 using SV = StaticVariables;
-using GameState = GameManager::e_GameState;
 
 constexpr const char* kAnimCount = "AnimCount";
 
@@ -84,7 +83,7 @@ void DinoBehaviourHandler::Start() {
   }
   Yval = transform().position().y;
 
-  if (SV::_iSelectedMode != 3) {
+  if (SV::_iSelectedMode != HuntMode::FreeWorld) {
     // On x-ray and weak-point levels only the organs and weak points (off at this moment, so not
     // in the list) are hittable.
     if (LevelInfo* level = CurrentLevel(); level && (level->SniperInfo.mb_XRayMode || level->SniperInfo.mb_WeakpointDino))
@@ -161,7 +160,7 @@ void DinoBehaviourHandler::AttackToCiviliansandRunAway() {
   mb_CanMove = false;
 }
 
-void DinoBehaviourHandler::Apply_Damage(float _val, int _shotval) {
+void DinoBehaviourHandler::Apply_Damage(float _val, ShotKind _shotval) {
   GameManager* gm = GameManager::_instance.get();
   if (!gm || gm->m_GameState != GameState::GamePlay) return;
   // A death is shown and counted once, however many hits arrive before the colliders go off.
@@ -225,7 +224,7 @@ void DinoBehaviourHandler::FinalBulletHandOff() {
 void DinoBehaviourHandler::DeathTail() {
   deathCounted_ = true;
   Invoke("Disable_Colliders", 0.0f);
-  if (SV::_iSelectedMode == 3) {
+  if (SV::_iSelectedMode == HuntMode::FreeWorld) {
     if (FreeWorldHandler* fw = FreeWorldHandler::_instance.get()) {
       fw->Check_Targets();
       auto& list = fw->mlist_InsDinos;

@@ -10,6 +10,7 @@
 #include "engine/core/routine.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/render/material.h"
+#include "game/shared/shot_kind.h"
 
 namespace sc {
 class Animator;
@@ -26,12 +27,12 @@ class DinoBehaviourHandler : public sc::Component {
   enum class e_DinoBihaviour : int { RunAway = 0, AttacktoPlayer = 1, AttacktoCivilian = 2 };
 
   // Shot kinds, the second argument of Apply_Damage.
-  static constexpr int kShotHead = 0;
-  static constexpr int kShotBrain = 1;
-  static constexpr int kShotHeart = 2;
-  static constexpr int kShotLung = 3;
-  static constexpr int kShotPlain = 4;       // immediate hit of a rifle ray
-  static constexpr int kShotBulletBody = 5;  // body hit delivered by the bullet camera
+  static constexpr ShotKind kShotHead = ShotKind::Head;
+  static constexpr ShotKind kShotBrain = ShotKind::Brain;
+  static constexpr ShotKind kShotHeart = ShotKind::Heart;
+  static constexpr ShotKind kShotLung = ShotKind::Lung;
+  static constexpr ShotKind kShotPlain = ShotKind::Plain;
+  static constexpr ShotKind kShotBulletBody = ShotKind::BulletBody;
 
   bool Is_FlyingDino = false;
   e_DinoState m_DinoState = e_DinoState::Idle;
@@ -63,7 +64,7 @@ class DinoBehaviourHandler : public sc::Component {
   void Update() override;
 
   // Subtracts _val from health during play; on death runs the death path of shot kind _shotval.
-  void Apply_Damage(float _val, int _shotval);
+  void Apply_Damage(float _val, ShotKind _shotval);
   void Activate_BloodProjector(const sc::RaycastHit& hit);
   void Make_Idle();
   void Alert();

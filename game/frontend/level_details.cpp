@@ -21,7 +21,7 @@ void LevelDetails::Start() {
     SetOwnHighlight(true);
     Call_DetailsPanel();
     StaticVariables::mi_CurrentLevel = mi_LevelNum;
-    StaticVariables::DecideGunType(0, mi_LevelNum);
+    StaticVariables::DecideGunType(HuntMode::Dino, mi_LevelNum);
   }
 }
 
@@ -46,7 +46,7 @@ void LevelDetails::SelectLevel() {
         if (a) a->SetEnabled(false);
     SetOwnHighlight(true);
   }
-  StaticVariables::DecideGunType(0, mi_LevelNum);
+  StaticVariables::DecideGunType(HuntMode::Dino, mi_LevelNum);
 }
 
 void LevelDetails::Call_DetailsPanel() {

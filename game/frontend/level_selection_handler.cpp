@@ -25,9 +25,9 @@ T* ChildComponent(sc::Transform& parent, size_t index) {
 
 }  // namespace
 
-int LevelSelectionHandler::UnlockedLevelsOfMode(int mode) {
-  if (mode == 0) return StaticVariables::mi_UnlockedLevels;
-  if (mode == 1) return StaticVariables::mi_UnlockedDeerLevels;
+int LevelSelectionHandler::UnlockedLevelsOfMode(HuntMode mode) {
+  if (mode == HuntMode::Dino) return StaticVariables::mi_UnlockedLevels;
+  if (mode == HuntMode::Deer) return StaticVariables::mi_UnlockedDeerLevels;
   return StaticVariables::mi_UnlockedWildLevels;
 }
 
@@ -114,20 +114,20 @@ void LevelSelectionHandler::Set_ScrollOnPosition() {
 
 void LevelSelectionHandler::Select_Level(int _val) {
   menu_sounds::PlayClick();
-  const int mode = StaticVariables::_iSelectedMode;
+  const HuntMode mode = StaticVariables::_iSelectedMode;
   _iUnlockedLevels = UnlockedLevelsOfMode(mode);
   if (_val > _iUnlockedLevels) return;
-  if (mode == 0) {
+  if (mode == HuntMode::Dino) {
     StaticVariables::mi_CurrentLevel = _val;
-    StaticVariables::DecideGunType(0, _val);
+    StaticVariables::DecideGunType(mode, _val);
     sc::Log::Info("<color=cyan>Dino Level :::: </color>{}", _val);
-  } else if (mode == 1) {
+  } else if (mode == HuntMode::Deer) {
     StaticVariables::mi_CurrentDeerLevel = _val;
-    StaticVariables::DecideGunType(1, _val);
+    StaticVariables::DecideGunType(mode, _val);
     sc::Log::Info("<color=cyan>Deer Level :::: </color>{}", _val);
-  } else if (mode == 2) {
+  } else if (mode == HuntMode::Wild) {
     StaticVariables::mi_CurrentWildLevel = _val;
-    StaticVariables::DecideGunType(2, _val);
+    StaticVariables::DecideGunType(mode, _val);
     sc::Log::Info("<color=cyan>Wild Level :::: </color>{}", _val);
   }
   if (MenuHandler* menu = MenuHandler::_instance.get()) menu->CallGotoUpgrade();

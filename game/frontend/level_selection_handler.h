@@ -16,6 +16,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "game/shared/hunt_mode.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ class LevelSelectionHandler : public sc::Component {
   // The content's x for N unlocked levels; NaN (no change) below 5.
   static float ScrollOffsetFor(int unlockedLevels);
   // The unlocked count of the active mode: Dino, Deer, and Wild for any other mode.
-  static int UnlockedLevelsOfMode(int mode);
+  static int UnlockedLevelsOfMode(HuntMode mode);
 
  private:
   void FillLists();

@@ -22,10 +22,6 @@ SC_DEFINE_METHODS(MenuHandler, sc::Component, SC_METHOD(MenuHandler, OnBtnClick)
 
 namespace {
 
-void SetActive(const sc::Ref<sc::GameObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
 }  // namespace
 
 void MenuHandler::Awake() { _instance = this; }
@@ -52,9 +48,9 @@ void MenuHandler::Check_PageEnable() {
     return;
   }
   switch (StaticVariables::_iSelectedMode.get()) {
-    case 0: Call_LvlSel(true); break;
-    case 1: Call_DeerLevels(true); break;
-    case 2: Call_WildLevels(true); break;
+    case HuntMode::Dino: Call_LvlSel(true); break;
+    case HuntMode::Deer: Call_DeerLevels(true); break;
+    case HuntMode::Wild: Call_WildLevels(true); break;
     default: StartPageSwitch(kModePage); break;
   }
   if (LevelSelectionHandler* list = LevelSelectionHandler::_instance.get()) list->Set_ScrollOnPosition();
@@ -103,19 +99,19 @@ void MenuHandler::OnBtnClick(std::string _str) {
 }
 
 void MenuHandler::SelectMode(int _val) {
-  StaticVariables::_iSelectedMode = _val;
+  const HuntMode mode = HuntModeOf(_val);
+  StaticVariables::_iSelectedMode = mode;
   sc::Log::Error("----- Selected Mode :::: {}", _val);
   if (num == 1)
     if (AdManager* ads = AdManager::Instance(); ads && ads->Adsinpagesnum == "1") ads->ShowInterstitial();
-  switch (_val) {
-    case 0: Call_LvlSel(true); break;
-    case 1: Call_DeerLevels(true); break;
-    case 2: Call_WildLevels(true); break;
-    case 3:
-      StaticVariables::mi_Guntype = 2;
+  switch (mode) {
+    case HuntMode::Dino: Call_LvlSel(true); break;
+    case HuntMode::Deer: Call_DeerLevels(true); break;
+    case HuntMode::Wild: Call_WildLevels(true); break;
+    case HuntMode::FreeWorld:
+      StaticVariables::mi_Guntype = GunKind::Assault;
       CallGotoUpgrade();
       break;
-    default: break;
   }
 }
 
@@ -135,7 +131,7 @@ void MenuHandler::CallGotoUpgrade() {
 void MenuHandler::GotoUpgrade() {
   sc::Log::Info("---- Selected_Lvl :::: {}", StaticVariables::mi_CurrentLevel.get());
   StaticVariables::_sSceneToLoad = "Upgrade";
-  sc::SceneManager::Current().LoadScene("LoadingScene");
+  sc::SceneManager::Current().LoadScene(scenes::kLoading);
 }
 
 void MenuHandler::checkForSoundButtons() {

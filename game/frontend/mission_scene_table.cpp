@@ -2,15 +2,17 @@
 
 #include <array>
 
+#include "game/shared/scene_names.h"
+
 namespace game {
 
 namespace {
 
-constexpr std::string_view kSniperForest = "1_Sniper_Forest";
-constexpr std::string_view kSniperSnow = "2_Sniper_Snow";
-constexpr std::string_view kAssaultForest = "3_Assault_Forest";
-constexpr std::string_view kAssaultDesert = "4_Assault_Desert";
-constexpr std::string_view kAsForest = "5_AS_Forest";
+constexpr std::string_view kSniperForest = scenes::kSniperForest;
+constexpr std::string_view kSniperSnow = scenes::kSniperSnow;
+constexpr std::string_view kAssaultForest = scenes::kAssaultForest;
+constexpr std::string_view kAssaultDesert = scenes::kAssaultDesert;
+constexpr std::string_view kAsForest = scenes::kAutumnForest;
 
 using Column = std::array<std::string_view, 30>;
 
@@ -36,10 +38,10 @@ constexpr Column kWild{kAsForest,      kAssaultDesert, kAssaultForest, kSniperSn
 
 }  // namespace
 
-std::string_view MissionSceneFor(int mode, int level) {
-  if (mode == 3) return kAssaultForest;
-  if (mode < 0 || mode > 2 || level < 1 || level > 30) return {};
-  const Column& column = mode == 0 ? kDino : mode == 1 ? kDeer : kWild;
+std::string_view MissionSceneFor(HuntMode mode, int level) {
+  if (mode == HuntMode::FreeWorld) return kAssaultForest;
+  if (!IsCampaignMode(mode) || level < 1 || level > 30) return {};
+  const Column& column = mode == HuntMode::Dino ? kDino : mode == HuntMode::Deer ? kDeer : kWild;
   return column[static_cast<size_t>(level - 1)];
 }
 

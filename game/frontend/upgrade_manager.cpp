@@ -27,10 +27,6 @@ using SV = StaticVariables;
 
 namespace {
 
-void SetActive(const sc::Ref<sc::GameObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
 bool SniperOwned(int gun) { return SV::IsGunOwned(SV::strUnlockedSnipers.get(), gun); }
 bool AssaultOwned(int gun) { return SV::IsGunOwned(SV::strUnlockedAssaults.get(), gun); }
 
@@ -63,7 +59,7 @@ struct UpgradeManager::GunType {
 };
 
 UpgradeManager::GunType UpgradeManager::Current() {
-  if (SV::mi_Guntype == 1)
+  if (SV::mi_Guntype == GunKind::Sniper)
     return {mg_SniperGuns,       Text_SniperGunName, Text_SniperAccuracy, Text_SniperFireRate, Text_SniperReloadTime,
             Text_SniperMagazine, im_SniperAccuracy,  im_SniperFireRate,   im_SniperReloadTime, im_SniperMagazine,
             ms_SniperGunNames,   mf_SniperAccuracy,  mf_SniperFireRate,   mf_SniperReloadTime, mf_SniperMagazine,
@@ -79,21 +75,21 @@ UpgradeManager::GunType UpgradeManager::Current() {
 }
 
 int UpgradeManager::GunCount() const {
-  return static_cast<int>(SV::mi_Guntype == 1 ? mg_SniperGuns.size() : mg_AssaultGuns.size());
+  return static_cast<int>(SV::mi_Guntype == GunKind::Sniper ? mg_SniperGuns.size() : mg_AssaultGuns.size());
 }
 
 void UpgradeManager::Awake() { _instance = this; }
 
 void UpgradeManager::OnEnable() {
   if (!_instance) _instance = this;
-  const int type = SV::mi_Guntype;
+  const GunKind type = SV::mi_Guntype;
   const int dino = SV::mi_CurrentLevel, deer = SV::mi_CurrentDeerLevel, wild = SV::mi_CurrentWildLevel;
-  if (type == 1) {
+  if (type == GunKind::Sniper) {
     const bool upgradeLevel = dino == 4 || deer == 4 || wild == 5;
     mi_GunID = upgradeLevel && !SniperOwned(2) && !SniperOwned(3) ? 2 : SV::mi_Selected_Sniper.get();
     sc::Log::Error("--------- Show Sniper ::::: {}", mi_GunID);
     StartCoroutine(Enable_UIObj(0));
-  } else if (type == 2) {
+  } else if (type == GunKind::Assault) {
     const bool upgradeLevel = dino == 6 || deer == 6 || wild == 6;
     mi_GunID = upgradeLevel && !AssaultOwned(2) && !AssaultOwned(3) ? 2 : SV::mi_Selected_Assault.get();
     sc::Log::Error("--------- Show Assault ::::: {}", mi_GunID);
@@ -134,7 +130,7 @@ sc::Routine UpgradeManager::Dispaly_Gun(float _delay) {
   HideWarning();
   SetActive(_gArrow, false);
   co_await sc::Wait(_delay);
-  const bool sniper = SV::mi_Guntype == 1;
+  const bool sniper = SV::mi_Guntype == GunKind::Sniper;
   GunType gun = Current();
   for (const sc::Ref<sc::GameObject>& model : gun.models) {
     if (!model) continue;
@@ -207,7 +203,7 @@ void UpgradeManager::PurchaseCheck() {
 }
 
 void UpgradeManager::OnYoutube() {
-  const bool sniper = SV::mi_Guntype == 1;
+  const bool sniper = SV::mi_Guntype == GunKind::Sniper;
   Unlock(sniper ? SV::strUnlockedSnipers : SV::strUnlockedAssaults, 2);
   if (sniper) HideWarning();
   (_instance ? _instance.get() : this)->Check_GunAvailability();
@@ -257,16 +253,16 @@ void UpgradeManager::Check_Warn() {
 }
 
 void UpgradeManager::LoadLevel() {
-  if (SV::mi_Guntype == 1)
+  if (SV::mi_Guntype == GunKind::Sniper)
     SV::mi_Selected_Sniper = mi_GunID;
   else
     SV::mi_Selected_Assault = mi_GunID;
-  const int mode = SV::_iSelectedMode;
-  const int level = mode == 3 ? 0 : SV::CurrentLevelKey(mode).get();
+  const HuntMode mode = SV::_iSelectedMode;
+  const int level = mode == HuntMode::FreeWorld ? 0 : SV::CurrentLevelKey(mode).get();
   const std::string_view scene = MissionSceneFor(mode, level);
   if (!scene.empty()) SV::_sSceneToLoad = std::string(scene);
   sc::Log::Info("---- Load Level :::: {}", SV::_sSceneToLoad);
-  sc::SceneManager::Current().LoadScene("LoadingScene");
+  sc::SceneManager::Current().LoadScene(scenes::kLoading);
 }
 
 void UpgradeManager::OnBtnClick(std::string _str) {

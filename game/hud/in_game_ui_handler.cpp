@@ -11,6 +11,7 @@
 #include "game/flow/sound_manager.h"
 #include "game/hud/fade_in_out.h"
 #include "game/hud/page_anim_handler.h"
+#include "game/mission/game_manager.h"
 #include "game/mission/level_info.h"
 #include "game/mission/level_manager.h"
 #include "game/profile/static_variables.h"
@@ -34,11 +35,8 @@ SC_DEFINE_METHODS(InGameUIHandler, sc::Component, SC_METHOD(InGameUIHandler, Sho
 namespace {
 
 using SV = StaticVariables;
-using State = GameManager::e_GameState;
+using State = GameState;
 
-void SetActive(const sc::Ref<sc::GameObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
 void TweenIn(const sc::Ref<PageAnimHandler>& page) {
   if (page) page->Call_TweenIn();
 }
@@ -68,18 +66,18 @@ void InGameUIHandler::Awake() { _instance = this; }
 
 // --- screens ---------------------------------------------------------------------------------
 
-sc::Routine InGameUIHandler::Show_UIObj(GameManager::e_GameState m_UIState, float _dely) {
+sc::Routine InGameUIHandler::Show_UIObj(GameState m_UIState, float _dely) {
   sc::Ref<InGameUIHandler> self(this);  // the routine belongs to the caller
   co_await sc::Wait(_dely);
   if (!self) co_return;
   switch (m_UIState) {
     case State::Objective: {
       TweenIn(mg_Objective);
-      const int mode = SV::_iSelectedMode;
+      const HuntMode mode = SV::_iSelectedMode;
       if (Text_Objective) {
-        if (mode == 0) Text_Objective->text = MessageFor(ms_LvlObjmsgs, SV::mi_CurrentLevel);
-        if (mode == 1) Text_Objective->text = MessageFor(Deer_LvlObjmsgs, SV::mi_CurrentDeerLevel);
-        if (mode == 2) Text_Objective->text = MessageFor(Wild_LvlObjmsgs, SV::mi_CurrentWildLevel);
+        if (mode == HuntMode::Dino) Text_Objective->text = MessageFor(ms_LvlObjmsgs, SV::mi_CurrentLevel);
+        if (mode == HuntMode::Deer) Text_Objective->text = MessageFor(Deer_LvlObjmsgs, SV::mi_CurrentDeerLevel);
+        if (mode == HuntMode::Wild) Text_Objective->text = MessageFor(Wild_LvlObjmsgs, SV::mi_CurrentWildLevel);
       }
       const int dinoLevel = SV::mi_CurrentLevel;
       SetActive(mg_WKPt, dinoLevel == 9 || dinoLevel == 24 || dinoLevel == 29);
@@ -108,12 +106,12 @@ sc::Routine InGameUIHandler::Show_UIObj(GameManager::e_GameState m_UIState, floa
 }
 
 void InGameUIHandler::Show_PlayArea() {
-  const bool sniper = SV::mi_Guntype == 1;
+  const bool sniper = SV::mi_Guntype == GunKind::Sniper;
   SetActive(mg_Slider, sniper);
   SetActive(mg_BtnZoom, !sniper);
   if (Text_ShotName) m_color = Text_ShotName->color;
   // The first Dino level hides the fire button until the zoom tutorial brings it back.
-  const bool firstDinoLevel = SV::_iSelectedMode == 0 && SV::mi_CurrentLevel == 1;
+  const bool firstDinoLevel = SV::_iSelectedMode == HuntMode::Dino && SV::mi_CurrentLevel == 1;
   SetActive(_gBtnShoot, !firstDinoLevel);
 }
 
@@ -185,8 +183,8 @@ void InGameUIHandler::OnBtnClick(std::string _str) {
 }
 
 void InGameUIHandler::LoadMenu() {
-  SV::_sSceneToLoad = "0_Menu";
-  sc::World::current().scenes().LoadScene("LoadingScene");
+  SV::_sSceneToLoad = scenes::kMenu;
+  sc::World::current().scenes().LoadScene(scenes::kLoading);
 }
 
 // --- x-ray -----------------------------------------------------------------------------------

@@ -12,7 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
-#include "game/mission/game_manager.h"
+#include "game/shared/game_state.h"
 
 namespace game {
 
@@ -75,7 +75,7 @@ class InGameUIHandler : public sc::Component {
   void Awake() override;
 
   // Waits _dely seconds, then shows the screen of the state. Started by the caller on itself.
-  sc::Routine Show_UIObj(GameManager::e_GameState m_UIState, float _dely);
+  sc::Routine Show_UIObj(GameState m_UIState, float _dely);
   // The play-area controls for the gun type; the fire button hidden on the first Dino level.
   void Show_PlayArea();
   // Every button of the HUD's screens, by the button's name.

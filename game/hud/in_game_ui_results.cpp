@@ -51,23 +51,23 @@ void InGameUIHandler::Show_LC() {
 }
 
 void InGameUIHandler::CopyShotCounters() {
-  const int gunType = SV::mi_Guntype;
-  if (gunType == 1) {
+  const GunKind gunType = SV::mi_Guntype;
+  if (gunType == GunKind::Sniper) {
     if (raycastfire* shots = raycastfire::_instance.get()) {
       _iHeadshots = shots->mi_HeadShots;
       _iBrainshots = shots->mi_BrainShots;
       _iLungshots = shots->mi_LungShots;
       _iHeartShots = shots->mi_HeartShots;
     }
-  } else if (gunType == 2) {
+  } else if (gunType == GunKind::Assault) {
     // The assault rifle's shot resolution joins here once it keeps the same counters.
   }
 }
 
 void InGameUIHandler::Show_LCProperties() {
   CopyShotCounters();
-  const int mode = SV::_iSelectedMode;
-  if (mode >= 0 && mode <= 2) {
+  const HuntMode mode = SV::_iSelectedMode;
+  if (IsCampaignMode(mode)) {
     SV::UnlockNextLevel();
     _iLevelRewards = LevelReward(SV::CurrentLevelKey(mode).get(), _iHeadshots, _iBrainshots, _iHeartShots,
                                  _iLungshots);
@@ -139,9 +139,9 @@ void InGameUIHandler::callratepopup() {
 void InGameUIHandler::OnLCNext() {
   if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitial();
   sc::Log::Info("---- LOAD MENU SCENE");
-  const int mode = SV::_iSelectedMode;
+  const HuntMode mode = SV::_iSelectedMode;
   bool levelList = false;
-  if (mode >= 0 && mode <= 2) {
+  if (IsCampaignMode(mode)) {
     const int level = SV::CurrentLevelKey(mode).get();
     levelList = level % 4 != 0;
     if (levelList)

@@ -35,30 +35,26 @@ sc::GameObject* At(const std::vector<sc::Ref<sc::GameObject>>& list, int number)
   return i >= 0 && i < static_cast<int>(list.size()) ? list[i].get() : nullptr;
 }
 
-void SetActive(const sc::Ref<sc::GameObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
 void FillChildren(const sc::Ref<sc::GameObject>& parent, std::vector<sc::Ref<sc::GameObject>>& out) {
   if (!parent) return;
   out.clear();
   for (sc::Transform* child : parent->transform().children()) out.emplace_back(&child->gameObject());
 }
 
-const std::vector<sc::Ref<sc::GameObject>>* StartNodes(const GameManager& gm, int mode) {
+const std::vector<sc::Ref<sc::GameObject>>* StartNodes(const GameManager& gm, HuntMode mode) {
   switch (mode) {
-    case 0: return &gm.mt_LevelPos;
-    case 1: return &gm.Deer_LevelPos;
-    case 2: return &gm.Wild_LevelPos;
+    case HuntMode::Dino: return &gm.mt_LevelPos;
+    case HuntMode::Deer: return &gm.Deer_LevelPos;
+    case HuntMode::Wild: return &gm.Wild_LevelPos;
     default: return nullptr;
   }
 }
 
 sc::AudioSource* ThemeFor(Sound_Manager& sm, const std::string& scene) {
-  if (scene.find("1_Sniper_Forest") != std::string::npos) return sm.Sound_ForestTheme.get();
-  if (scene.find("2_Sniper_Snow") != std::string::npos) return sm.Sound_Snow.get();
-  if (scene.find("3_Assault_Forest") != std::string::npos) return sm.Sound_ForestTheme.get();
-  if (scene.find("4_Assault_Desert") != std::string::npos) return sm.Sound_DesertTheme.get();
+  if (scene.find(scenes::kSniperForest) != std::string::npos) return sm.Sound_ForestTheme.get();
+  if (scene.find(scenes::kSniperSnow) != std::string::npos) return sm.Sound_Snow.get();
+  if (scene.find(scenes::kAssaultForest) != std::string::npos) return sm.Sound_ForestTheme.get();
+  if (scene.find(scenes::kAssaultDesert) != std::string::npos) return sm.Sound_DesertTheme.get();
   return sm.Sound_ForestTheme.get();
 }
 
@@ -79,9 +75,9 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::Start() {
-  const int mode = SV::_iSelectedMode;
-  sc::Log::Info("------ MODE :::: {}", mode);
-  if (mode == 3) {
+  const HuntMode mode = SV::_iSelectedMode;
+  sc::Log::Info("------ MODE :::: {}", ModeIndex(mode));
+  if (mode == HuntMode::FreeWorld) {
     sc::Log::Info("------ FreeMode");
     SetActive(_gFreeWorld, true);
     if (FreeWorldHandler::_instance) SetActive(FreeWorldHandler::_instance->_gFreeWorldUI, true);
@@ -100,15 +96,15 @@ void GameManager::Start() {
 
 void GameManager::Show_Objective() {
   m_GameState = e_GameState::Objective;
-  const int mode = SV::_iSelectedMode;
-  if (mode >= 0 && mode <= 2) {
+  const HuntMode mode = SV::_iSelectedMode;
+  if (IsCampaignMode(mode)) {
     if (LevelManager* lm = LevelManager::_instance.get(); lm && lm->Is_Test) {
       SV::mi_CurrentLevel = lm->mi_SelectedLevel;
       SV::DecideGunType(mode, lm->mi_SelectedLevel);
     }
     const std::vector<sc::Ref<sc::GameObject>>* lists[] = {&mlist_LevelObjectives, &mlist_Deer_LevelObjectives,
                                                            &mlist_Wild_LevelObjectives};
-    if (sc::GameObject* panel = At(*lists[mode], SV::CurrentLevelKey(mode).get())) panel->SetActive(true);
+    if (sc::GameObject* panel = At(*lists[ModeIndex(mode)], SV::CurrentLevelKey(mode).get())) panel->SetActive(true);
   }
   if (InGameUIHandler* hud = InGameUIHandler::_instance.get())
     StartCoroutine(hud->Show_UIObj(e_GameState::Objective, 0.001f));
@@ -119,7 +115,7 @@ void GameManager::Disable_Objective() {
     for (auto& panel : *list) SetActive(panel, false);
 }
 
-void GameManager::PlaceRig(sc::GameObject& rig, int mode, int level) {
+void GameManager::PlaceRig(sc::GameObject& rig, HuntMode mode, int level) {
   const auto* nodes = StartNodes(*this, mode);
   sc::GameObject* start = nodes ? At(*nodes, level) : nullptr;
   if (!start) return;
@@ -127,7 +123,7 @@ void GameManager::PlaceRig(sc::GameObject& rig, int mode, int level) {
   rig.transform().SetRotation(start->transform().rotation());
 }
 
-void GameManager::AssignLevelInfo(int mode, int level) {
+void GameManager::AssignLevelInfo(HuntMode mode, int level) {
   scr_LevelInfo.reset();
   if (LevelManager* lm = LevelManager::_instance.get())
     if (sc::GameObject* levelObj = At(lm->LevelsOf(mode), level)) scr_LevelInfo = levelObj->GetComponent<LevelInfo>();
@@ -143,11 +139,11 @@ void GameManager::ShowMiniMap() {
 void GameManager::Set_InitialProperties() {
   if (Sound_Manager* sm = Sound_Manager::_instance.get(); sm && sm->Sound_PlayBG) sm->Sound_PlayBG->Play();
 
-  const int mode = SV::_iSelectedMode;
+  const HuntMode mode = SV::_iSelectedMode;
   InGameUIHandler* hud = InGameUIHandler::_instance.get();
-  if (mode != 3) {
+  if (mode != HuntMode::FreeWorld) {
     const int level = SV::CurrentLevelKey(mode).get();
-    if (SV::mi_Guntype == 1) {
+    if (SV::mi_Guntype == GunKind::Sniper) {
       mi_SelectedGun = SV::mi_Selected_Sniper;
       sc::GameObject* rig = At(mlist_Snipers, mi_SelectedGun);
       if (rig) {
@@ -175,7 +171,7 @@ void GameManager::Set_InitialProperties() {
       ShowMiniMap();
     }
   } else {
-    SV::mi_Guntype = 2;
+    SV::mi_Guntype = GunKind::Assault;
     mi_SelectedGun = SV::mi_Selected_Assault;
     for (auto& rig : mlist_Assaults) SetActive(rig, false);
     if (sc::GameObject* rig = At(mlist_Assaults, mi_SelectedGun)) {
@@ -192,8 +188,9 @@ void GameManager::Set_InitialProperties() {
 
   // The x-ray view is introduced on the fourth Dino and Deer level to a player with an x-ray gun.
   const int sniperGun = SV::mi_Selected_Sniper;
-  const bool xrayLevel = (mode == 0 && SV::mi_CurrentLevel == 4) || (mode == 1 && SV::mi_CurrentDeerLevel == 4);
-  if (mode != 3 && xrayLevel && sniperGun >= 2) {
+  const bool xrayLevel = (mode == HuntMode::Dino && SV::mi_CurrentLevel == 4) ||
+                         (mode == HuntMode::Deer && SV::mi_CurrentDeerLevel == 4);
+  if (xrayLevel && sniperGun >= 2) {
     sc::Log::Info("---- XRAY");
     if (hud) {
       StartCoroutine(hud->Show_XRayPopup(1.0f, true));

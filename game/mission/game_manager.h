@@ -7,6 +7,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/sprite.h"
+#include "game/shared/game_state.h"
+#include "game/shared/hunt_mode.h"
 
 namespace game {
 
@@ -16,15 +18,7 @@ class GameManager : public sc::Component {
   SC_DECLARE_METHODS;
 
  public:
-  enum class e_GameState : int {
-    None = 0,
-    Objective = 1,
-    GamePlay = 2,
-    Pause = 3,
-    LC = 4,  // complete
-    LF = 5,  // failed
-    Revive = 6,
-  };
+  using e_GameState = GameState;
 
   bool IS_FreeWorld = false;
   e_GameState m_GameState = e_GameState::None;
@@ -71,8 +65,8 @@ class GameManager : public sc::Component {
   bool InGamePlay() const { return m_GameState == e_GameState::GamePlay; }
 
  private:
-  void PlaceRig(sc::GameObject& rig, int mode, int level);
-  void AssignLevelInfo(int mode, int level);
+  void PlaceRig(sc::GameObject& rig, HuntMode mode, int level);
+  void AssignLevelInfo(HuntMode mode, int level);
   void ShowMiniMap();
 };
 

@@ -44,13 +44,13 @@ sc::GameObject* Rig(const std::vector<sc::Ref<sc::GameObject>>& rigs, int gun) {
 void LevelInfo::Awake() {
   _instance = this;
   InGameUIHandler* hud = InGameUIHandler::_instance.get();
-  const int gunType = SV::mi_Guntype;
-  if (gunType == 1) {
+  const GunKind gunType = SV::mi_Guntype;
+  if (gunType == GunKind::Sniper) {
     m_PlayerType = e_PlayerType::Sniper;
     CollectCreatures(SniperInfo.mg_DinoObj, SniperInfo.mlist_Dinos);
     SniperInfo.mi_LevelTarget = static_cast<int>(SniperInfo.mlist_Dinos.size());
     if (hud) WriteNumber(hud->Text_TtlTargets, SniperInfo.mi_LevelTarget);
-  } else if (gunType == 2) {
+  } else if (gunType == GunKind::Assault) {
     m_PlayerType = e_PlayerType::Assault;
     for (const Waves& w : AssaultInfo.m_Waves)
       if (w.mg_DinoObj) _itemp += w.mg_DinoObj->transform().childCount();
@@ -152,7 +152,7 @@ void LevelInfo::Complete(const char* logLine, bool playSound) {
 }
 
 void LevelInfo::Check_LevelTargets() {
-  if (SV::_iSelectedMode == 3) {
+  if (SV::_iSelectedMode == HuntMode::FreeWorld) {
     sc::Log::Info("------- Check FreeWorld Targets");
     return;
   }

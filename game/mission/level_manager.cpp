@@ -18,35 +18,35 @@ void LevelManager::Start() {
   if (Is_Test) StaticVariables::mi_CurrentLevel = mi_SelectedLevel;
 }
 
-const std::vector<sc::Ref<sc::GameObject>>& LevelManager::LevelsOf(int mode) const {
+const std::vector<sc::Ref<sc::GameObject>>& LevelManager::LevelsOf(HuntMode mode) const {
   static const std::vector<sc::Ref<sc::GameObject>> none;
   switch (mode) {
-    case 0: return mg_Levels;
-    case 1: return Deer_Levels;
-    case 2: return Wild_Levels;
+    case HuntMode::Dino: return mg_Levels;
+    case HuntMode::Deer: return Deer_Levels;
+    case HuntMode::Wild: return Wild_Levels;
     default: return none;
   }
 }
 
 void LevelManager::Enable_Level() {
   GameManager* gm = GameManager::_instance.get();
-  if (gm) gm->m_GameState = GameManager::e_GameState::GamePlay;
+  if (gm) gm->m_GameState = GameState::GamePlay;
   if (InGameUIHandler* hud = InGameUIHandler::_instance.get())
-    StartCoroutine(hud->Show_UIObj(GameManager::e_GameState::GamePlay, 0.001f));
+    StartCoroutine(hud->Show_UIObj(GameState::GamePlay, 0.001f));
 
-  for (int mode = 0; mode < 3; ++mode)
+  for (HuntMode mode : kCampaignModes)
     for (auto& level : LevelsOf(mode))
       if (level) level->SetActive(false);
 
   static constexpr const char* kLogs[] = {"------------ Level in Dino Mode ::::: ",
                                           "------------ Level in Deer Mode ::::: ",
                                           "------------ Level in Wild Mode ::::: "};
-  const int mode = StaticVariables::_iSelectedMode;
-  if (mode >= 0 && mode <= 2) {
+  const HuntMode mode = StaticVariables::_iSelectedMode;
+  if (IsCampaignMode(mode)) {
     const int level = StaticVariables::CurrentLevelKey(mode).get();
     const auto& levels = LevelsOf(mode);
     if (level >= 1 && level <= static_cast<int>(levels.size()) && levels[level - 1]) levels[level - 1]->SetActive(true);
-    sc::Log::Info("{}{}", kLogs[mode], level);
+    sc::Log::Info("{}{}", kLogs[ModeIndex(mode)], level);
   }
 
   if (gm) gm->Set_InitialProperties();

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "game/shared/hunt_mode.h"
 
 namespace game {
 
@@ -26,8 +27,8 @@ class LevelManager : public sc::Component {
   // Starts the mission: state GamePlay, the level object on, the player placed and armed.
   void Enable_Level();
 
-  // The level objects of a mode (0-2); empty for any other mode.
-  const std::vector<sc::Ref<sc::GameObject>>& LevelsOf(int mode) const;
+  // The level objects of a campaign mode; empty for any other mode.
+  const std::vector<sc::Ref<sc::GameObject>>& LevelsOf(HuntMode mode) const;
 };
 
 }  // namespace game

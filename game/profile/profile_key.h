@@ -3,6 +3,7 @@
 // value written anywhere is seen by the next read everywhere. Nothing is cached.
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/store/profile_store.h"
 
@@ -47,6 +48,28 @@ class ProfileKey<std::string> {
  private:
   const char* key_;
   const char* def_;
+};
+
+// An enumeration stored as its integer, so the stored files of earlier versions keep loading.
+template <class E>
+  requires std::is_enum_v<E>
+class ProfileKey<E> {
+ public:
+  constexpr ProfileKey(const char* key, E def) : key_(key), def_(def) {}
+  E get() const { return static_cast<E>(sc::ProfileStore::Instance().GetInt(key_, static_cast<int>(def_))); }
+  void set(E v) const { sc::ProfileStore::Instance().SetInt(key_, static_cast<int>(v)); }
+  operator E() const { return get(); }
+  const ProfileKey& operator=(E v) const {
+    set(v);
+    return *this;
+  }
+  friend bool operator==(const ProfileKey& k, E v) { return k.get() == v; }
+  const char* key() const { return key_; }
+  E defaultValue() const { return def_; }
+
+ private:
+  const char* key_;
+  E def_;
 };
 
 }  // namespace game

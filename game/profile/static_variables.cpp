@@ -9,12 +9,12 @@ namespace game {
 using SV = StaticVariables;
 
 SV::IntKey SV::_ifirsttime{"firsttime", 0};
-SV::IntKey SV::_iSelectedMode{"SelectedMode", 0};
+SV::ModeKey SV::_iSelectedMode{"SelectedMode", HuntMode::Dino};
 SV::IntKey SV::_iDifficultType{"DifficultType", 0};
 SV::IntKey SV::_iFreeWorldDinoCount{"FreeWorldDinoCount", 5};
 SV::IntKey SV::_iShow_Menu{"Show_Menu", 0};
 SV::IntKey SV::iSoundStatus{SV::str_SoundStatus, 1};
-SV::IntKey SV::mi_Guntype{SV::_sGunType, 1};
+SV::GunKindKey SV::mi_Guntype{SV::_sGunType, GunKind::Sniper};
 SV::IntKey SV::mi_TotalCoins{SV::_sTotalCoins, 0};
 SV::IntKey SV::mi_Selected_Sniper{SV::_sSelectedGun_Sniper, 1};
 SV::IntKey SV::mi_Selected_Assault{SV::_sSelectedGun_Assault, 1};
@@ -43,11 +43,15 @@ const std::vector<int> SV::_iAssaultWildLevels{2, 3, 6, 9, 10, 12, 14, 15, 18, 1
 namespace {
 bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 
-const std::vector<int>& SniperTable(int mode) {
-  return mode == 1 ? SV::_iSniperDeerLevels : mode == 2 ? SV::_iSniperWildLevels : SV::_iSniperLevels;
+const std::vector<int>& SniperTable(HuntMode mode) {
+  return mode == HuntMode::Deer   ? SV::_iSniperDeerLevels
+         : mode == HuntMode::Wild ? SV::_iSniperWildLevels
+                                  : SV::_iSniperLevels;
 }
-const std::vector<int>& AssaultTable(int mode) {
-  return mode == 1 ? SV::_iAssaultDeerLevels : mode == 2 ? SV::_iAssaultWildLevels : SV::_iAssaultLevels;
+const std::vector<int>& AssaultTable(HuntMode mode) {
+  return mode == HuntMode::Deer   ? SV::_iAssaultDeerLevels
+         : mode == HuntMode::Wild ? SV::_iAssaultWildLevels
+                                  : SV::_iAssaultLevels;
 }
 }  // namespace
 
@@ -64,29 +68,31 @@ std::string SV::WithGunOwned(std::string ownership, int gun) {
   return ownership;
 }
 
-const ProfileKey<int>& SV::CurrentLevelKey(int mode) {
-  return mode == 1 ? mi_CurrentDeerLevel : mode == 2 ? mi_CurrentWildLevel : mi_CurrentLevel;
+const ProfileKey<int>& SV::CurrentLevelKey(HuntMode mode) {
+  return mode == HuntMode::Deer ? mi_CurrentDeerLevel : mode == HuntMode::Wild ? mi_CurrentWildLevel : mi_CurrentLevel;
 }
 
-const ProfileKey<int>& SV::UnlockedLevelsKey(int mode) {
-  return mode == 1 ? mi_UnlockedDeerLevels : mode == 2 ? mi_UnlockedWildLevels : mi_UnlockedLevels;
+const ProfileKey<int>& SV::UnlockedLevelsKey(HuntMode mode) {
+  return mode == HuntMode::Deer   ? mi_UnlockedDeerLevels
+         : mode == HuntMode::Wild ? mi_UnlockedWildLevels
+                                  : mi_UnlockedLevels;
 }
 
-const ProfileKey<int>& SV::UnlockedLevelsOriginalKey(int mode) {
-  return mode == 1   ? mi_UnlockedDeerLevels_Original
-         : mode == 2 ? mi_UnlockedWildLevels_Original
-                     : mi_UnlockedLevels_Original;
+const ProfileKey<int>& SV::UnlockedLevelsOriginalKey(HuntMode mode) {
+  return mode == HuntMode::Deer   ? mi_UnlockedDeerLevels_Original
+         : mode == HuntMode::Wild ? mi_UnlockedWildLevels_Original
+                                  : mi_UnlockedLevels_Original;
 }
 
-void SV::DecideGunType(int mode, int level) {
-  if (Contains(SniperTable(mode), level)) mi_Guntype = 1;
-  if (Contains(AssaultTable(mode), level)) mi_Guntype = 2;
+void SV::DecideGunType(HuntMode mode, int level) {
+  if (Contains(SniperTable(mode), level)) mi_Guntype = GunKind::Sniper;
+  if (Contains(AssaultTable(mode), level)) mi_Guntype = GunKind::Assault;
 }
 
-bool SV::IsSniperLevel(int mode, int level) { return Contains(SniperTable(mode), level); }
+bool SV::IsSniperLevel(HuntMode mode, int level) { return Contains(SniperTable(mode), level); }
 
 bool SV::UnlockNextLevel() {
-  int mode = _iSelectedMode;
+  const HuntMode mode = _iSelectedMode;
   const ProfileKey<int>& unlocked = UnlockedLevelsKey(mode);
   int count = unlocked;
   if (count < mi_TotalLevels && CurrentLevelKey(mode).get() == count) {
@@ -102,7 +108,7 @@ bool SV::IsRated() { return sc::ProfileStore::Instance().GetString(kIsRatedKey, 
 void SV::SetRated() { sc::ProfileStore::Instance().SetString(kIsRatedKey, "true"); }
 
 void SV::ResetProcessValues() {
-  _sSceneToLoad = "0_Menu";
+  _sSceneToLoad = scenes::kMenu;
   mb_ShowLevelsel = false;
   mb_ShowModeSel = false;
 }

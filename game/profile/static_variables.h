@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "game/profile/profile_key.h"
+#include "game/shared/gun_kind.h"
+#include "game/shared/hunt_mode.h"
+#include "game/shared/scene_names.h"
 
 namespace game {
 
@@ -14,6 +17,8 @@ class StaticVariables {
  public:
   using IntKey = const ProfileKey<int>;
   using StringKey = const ProfileKey<std::string>;
+  using ModeKey = const ProfileKey<HuntMode>;
+  using GunKindKey = const ProfileKey<GunKind>;
 
   // Key names held in fields and used by the accessors below.
   static constexpr const char* _sGunType = "GunTypeA";
@@ -26,12 +31,12 @@ class StaticVariables {
 
   // Persistent keys.
   static IntKey _ifirsttime;
-  static IntKey _iSelectedMode;
+  static ModeKey _iSelectedMode;
   static IntKey _iDifficultType;
   static IntKey _iFreeWorldDinoCount;
   static IntKey _iShow_Menu;
   static IntKey iSoundStatus;
-  static IntKey mi_Guntype;
+  static GunKindKey mi_Guntype;
   static IntKey mi_TotalCoins;
   static IntKey mi_Selected_Sniper;
   static IntKey mi_Selected_Assault;
@@ -53,7 +58,7 @@ class StaticVariables {
   static constexpr const char* kIsRatedKey = "IsRated";
 
   // Process-wide values.
-  static inline std::string _sSceneToLoad = "0_Menu";
+  static inline std::string _sSceneToLoad = scenes::kMenu;
   static inline bool mb_ShowLevelsel = false;
   static inline bool mb_ShowModeSel = false;
   static constexpr int mi_TotalLevels = 30;
@@ -69,16 +74,16 @@ class StaticVariables {
   static bool IsGunOwned(std::string_view ownership, int gun);
   static std::string WithGunOwned(std::string ownership, int gun);
 
-  // The active mode's current level and unlocked count (modes 0-2; other modes read Dino's).
-  static const ProfileKey<int>& CurrentLevelKey(int mode);
-  static const ProfileKey<int>& UnlockedLevelsKey(int mode);
-  static const ProfileKey<int>& UnlockedLevelsOriginalKey(int mode);
+  // A campaign mode's current level and unlocked count (any other mode reads Dino's).
+  static const ProfileKey<int>& CurrentLevelKey(HuntMode mode);
+  static const ProfileKey<int>& UnlockedLevelsKey(HuntMode mode);
+  static const ProfileKey<int>& UnlockedLevelsOriginalKey(HuntMode mode);
   static int CurrentLevel() { return CurrentLevelKey(_iSelectedMode).get(); }
   static int UnlockedLevels() { return UnlockedLevelsKey(_iSelectedMode).get(); }
 
   // Sets mi_Guntype from the mode's two level tables; a level in neither leaves it unchanged.
-  static void DecideGunType(int mode, int level);
-  static bool IsSniperLevel(int mode, int level);
+  static void DecideGunType(HuntMode mode, int level);
+  static bool IsSniperLevel(HuntMode mode, int level);
   // Raises the active mode's unlocked count (and its twin) when the current level is the
   // highest unlocked one and below the total. Returns whether it unlocked.
   static bool UnlockNextLevel();

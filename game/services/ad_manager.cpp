@@ -19,10 +19,6 @@ SC_DEFINE_METHODS(AdManager, sc::Component, SC_METHOD(AdManager, ShowInterstitia
 
 namespace {
 
-void SetActive(const sc::Ref<sc::GameObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
 }  // namespace
 
 AdManager::AdManager() {

@@ -16,10 +16,6 @@ SC_DEFINE_METHODS(RatePopHandler, sc::Component, SC_METHOD(RatePopHandler, Open)
 
 namespace {
 
-void SetActive(const sc::Ref<sc::GameObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
 }  // namespace
 
 void RatePopHandler::Awake() {

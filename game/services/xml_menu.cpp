@@ -18,10 +18,6 @@ SC_DEFINE_METHODS(XMLMenu, sc::Component, SC_METHOD(XMLMenu, closemenuad));
 
 namespace {
 
-void SetActive(const sc::Ref<sc::GameObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
 void SetupPromo(const sc::Ref<sc::GameObject>& button, sc::SpritePtr sprite, const std::string& link) {
   if (!button) return;
   if (auto* promo = button->GetComponent<PromoApp>()) promo->Setup(std::move(sprite), link);

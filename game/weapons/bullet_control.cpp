@@ -30,10 +30,6 @@ constexpr float kFadeDelay = 0.8f;
 constexpr float kEndDelay = 1.5f;
 constexpr float kDestroyDelay = 0.1f;
 
-void SetActive(const sc::Ref<sc::GameObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
-
 }  // namespace
 
 void BulletControl::OnEnable() { SetActive(mg_BldParticle, false); }
@@ -90,7 +86,7 @@ void BulletControl::OnHitTarget(sc::Collider* col) {
     if (animator) animator->SetEnabled(true);
     const std::string tag = col ? col->gameObject().tag() : std::string();
     bool applied = false;
-    auto apply = [&](const char* word, int kind) {
+    auto apply = [&](const char* word, ShotKind kind) {
       if (!hits::Contains(tag, word)) return;
       creature->Apply_Damage(kBulletDamage, kind);
       applied = true;

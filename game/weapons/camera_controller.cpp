@@ -41,7 +41,7 @@ bool CameraController::LookLocked() const {
   const GameManager* gm = GameManager::_instance.get();
   if (!gm || !gm->InGamePlay()) return true;
   // The first Dino level keeps the view still until the turn hint has been shown.
-  return StaticVariables::_iSelectedMode == 0 && StaticVariables::mi_CurrentLevel == 1 &&
+  return StaticVariables::_iSelectedMode == HuntMode::Dino && StaticVariables::mi_CurrentLevel == 1 &&
          !InGameUIHandler::_isCamRot;
 }
 

@@ -17,7 +17,7 @@ void SetAnimatorOf(DinoBehaviourHandler* creature, bool on) {
 }  // namespace
 
 void SetCreatureAnimationsEnabled(bool on) {
-  if (StaticVariables::_iSelectedMode == 3) {
+  if (StaticVariables::_iSelectedMode == HuntMode::FreeWorld) {
     FreeWorldHandler* freeWorld = FreeWorldHandler::_instance.get();
     if (!freeWorld) return;
     for (const auto& obj : freeWorld->mlist_InsDinos)

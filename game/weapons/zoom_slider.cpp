@@ -17,9 +17,9 @@ using SV = StaticVariables;
 
 bool IsFirstLevelOfMode() {
   switch (SV::_iSelectedMode.get()) {
-    case 0: return SV::mi_CurrentLevel == 1;
-    case 1: return SV::mi_CurrentDeerLevel == 1;
-    case 2: return SV::mi_CurrentWildLevel == 1;
+    case HuntMode::Dino: return SV::mi_CurrentLevel == 1;
+    case HuntMode::Deer: return SV::mi_CurrentDeerLevel == 1;
+    case HuntMode::Wild: return SV::mi_CurrentWildLevel == 1;
     default: return false;
   }
 }
@@ -29,10 +29,6 @@ void HideTutorial(size_t index) {
   InGameUIHandler* hud = InGameUIHandler::_instance.get();
   if (!hud || index >= hud->mg_Tuto.size()) return;
   if (sc::GameObject* panel = hud->mg_Tuto[index].get(); panel && panel->activeSelf()) panel->SetActive(false);
-}
-
-void SetActive(const sc::Ref<sc::GameObject>& obj, bool on) {
-  if (obj) obj->SetActive(on);
 }
 
 }  // namespace

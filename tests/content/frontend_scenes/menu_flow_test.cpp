@@ -26,7 +26,7 @@ using test::FrontendScenesTest;
 class MenuFlowTest : public FrontendScenesTest {
  protected:
   void OpenMenuAlone() {
-    world.scenes().LoadScene(kMenuScene);
+    world.scenes().LoadScene(game::scenes::kMenu);
     Step(2);
     StepSeconds(1.0f);
   }
@@ -41,13 +41,13 @@ TEST_F(MenuFlowTest, TappingThroughTheRealScenesLaunchesDinoLevelOne) {
 
   TapMenu("Btn_Play");
   TapMenu(kModeButtons[0]);
-  EXPECT_EQ(StaticVariables::_iSelectedMode.get(), 0);
+  EXPECT_EQ(StaticVariables::_iSelectedMode, game::HuntModeOf(0));
   ASSERT_TRUE(game::LevelSelectionHandler::_instance);
   EXPECT_EQ(game::LevelSelectionHandler::_instance->gameObject().name(), kLevelListPanels[0]);
 
   TapMenu("Btn_Level_1", 1.6f);
   EXPECT_EQ(StaticVariables::mi_CurrentLevel.get(), 1);
-  EXPECT_EQ(StaticVariables::mi_Guntype.get(), 1);
+  EXPECT_EQ(StaticVariables::mi_Guntype, game::GunKindOf(1));
   ASSERT_TRUE(game::UpgradeManager::_instance);
   EXPECT_TRUE(game::UpgradeManager::_instance->gameObject().activeInHierarchy());
   EXPECT_TRUE(game::UpgradeManager::_instance->mg_SniperGuns.front()->activeSelf()) << "gun 1 is on show";
@@ -120,7 +120,7 @@ TEST_F(MenuFlowTest, FreeWorldGoesStraightToTheAssaultArmouryAndBackToTheModes) 
   OpenMenuAlone();
   TapMenu("Btn_Play");
   TapMenu(kModeButtons[3], 1.6f);
-  EXPECT_EQ(StaticVariables::mi_Guntype.get(), 2);
+  EXPECT_EQ(StaticVariables::mi_Guntype, game::GunKindOf(2));
   game::UpgradeManager* armoury = game::UpgradeManager::_instance.get();
   ASSERT_NE(armoury, nullptr);
   EXPECT_EQ(armoury->mg_UIObjs[1]->transform().localScale().x, 1.0f) << "the assault page";

@@ -33,7 +33,7 @@ TEST_F(FrontendScenesTest, ScenesAreRegisteredInBuildOrderAndCoverTheLaunchTable
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(world.scenes().NameAt(static_cast<int>(i)), expected[i]);
   for (int mode = 0; mode <= 3; ++mode)
     for (int level = 1; level <= 30; ++level) {
-      const std::string scene(game::MissionSceneFor(mode, level));
+      const std::string scene(game::MissionSceneFor(game::HuntModeOf(mode), level));
       EXPECT_GE(world.scenes().IndexOf(scene), 0) << "mode " << mode << " level " << level << ": " << scene;
     }
 }

@@ -75,7 +75,7 @@ TEST_P(LandscapeGroundTest, IsOneSurfaceNearTheStandsAndFacetedFarOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LandscapeGroundTest,
-                         ::testing::Values(kSniperForestScene, kSniperSnowScene, kAutumnForestScene));
+                         ::testing::Values(game::scenes::kSniperForest, game::scenes::kSniperSnow, game::scenes::kAutumnForest));
 
 }  // namespace
 }  // namespace content

@@ -39,9 +39,9 @@ const std::vector<LevelSpec>& Shipped() {
     content::LevelLoadOptions options;
     options.knownSpecies = content::IsKnownSpecies;
     for (int mode = 0; mode < 3; ++mode) {
-      auto r = content::LoadLevels(sc::Platform::ContentDir() / "data" / content::LevelFileName(mode), options);
+      auto r = content::LoadLevels(sc::Platform::ContentDir() / "data" / content::LevelFileName(game::HuntModeOf(mode)), options);
       EXPECT_TRUE(r.ok()) << r.error;
-      EXPECT_EQ(r.file.mode, mode);
+      EXPECT_EQ(game::ModeIndex(r.file.mode), mode);
       for (LevelSpec& l : r.file.levels) all.push_back(std::move(l));
     }
     return all;
@@ -51,7 +51,7 @@ const std::vector<LevelSpec>& Shipped() {
 
 const LevelSpec* Find(int mode, int level) {
   for (const LevelSpec& l : Shipped())
-    if (l.mode == mode && l.level == level) return &l;
+    if (game::ModeIndex(l.mode) == mode && l.level == level) return &l;
   return nullptr;
 }
 
@@ -110,7 +110,7 @@ TEST_P(EverySniperLevelTest, LoadsAndIsBuiltIntoTheSceneItIsLaunchedInto) {
   const auto [mode, number] = GetParam();
   const LevelSpec* l = Find(mode, number);
   ASSERT_NE(l, nullptr) << "mode " << mode << " level " << number << " is missing";
-  EXPECT_EQ(l->scene, game::MissionSceneFor(mode, number));
+  EXPECT_EQ(l->scene, game::MissionSceneFor(game::HuntModeOf(mode), number));
   EXPECT_FALSE(l->objective.empty());
   EXPECT_FALSE(l->creatures.empty());
 }
@@ -155,7 +155,7 @@ TEST_P(EverySniperLevelTest, FollowsTheHuntingRules) {
 }
 
 std::string LaunchName(const ::testing::TestParamInfo<Launch>& info) {
-  return content::LevelObjectName(info.param.mode, info.param.level);
+  return content::LevelObjectName(game::HuntModeOf(info.param.mode), info.param.level);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EverySniperLevelTest, ::testing::ValuesIn(EverySniperLevel()), LaunchName);
@@ -184,12 +184,12 @@ TEST(LevelData, TheFirstLevelOfEachModeIsOneCalmCreatureClose) {
 TEST(LevelData, SpecialLevelsAreWhereTheGameIntroducesThem) {
   std::map<int, std::set<int>> weak, xray, fliers, waves, guarded;
   for (const LevelSpec& l : Shipped()) {
-    if (l.weakPoints) weak[l.mode].insert(l.level);
-    if (l.xray) xray[l.mode].insert(l.level);
-    if (l.waveBased) waves[l.mode].insert(l.level);
-    if (!l.bystanders.empty()) guarded[l.mode].insert(l.level);
+    if (l.weakPoints) weak[game::ModeIndex(l.mode)].insert(l.level);
+    if (l.xray) xray[game::ModeIndex(l.mode)].insert(l.level);
+    if (l.waveBased) waves[game::ModeIndex(l.mode)].insert(l.level);
+    if (!l.bystanders.empty()) guarded[game::ModeIndex(l.mode)].insert(l.level);
     for (const CreatureSpec& c : l.creatures)
-      if (c.role == CreatureRole::Fly) fliers[l.mode].insert(l.level);
+      if (c.role == CreatureRole::Fly) fliers[game::ModeIndex(l.mode)].insert(l.level);
   }
   // The objective screen's weak-point hint shows on these Dino levels.
   EXPECT_EQ(weak[0], (std::set<int>{9, 24, 29}));
@@ -214,11 +214,11 @@ TEST(LevelData, EachModeHuntsItsOwnKindOfCreature) {
     for (const CreatureSpec& c : l.creatures) {
       const content::SpeciesInfo* s = catalogue.Find(c.species);
       ASSERT_NE(s, nullptr) << c.species;
-      EXPECT_EQ(s->dinosaur, l.mode == 0) << c.species << " in mode " << l.mode;
-      if (l.mode == 1) {
+      EXPECT_EQ(s->dinosaur, l.mode == game::HuntMode::Dino) << c.species << " in mode " << game::ModeIndex(l.mode);
+      if (l.mode == game::HuntMode::Deer) {
         EXPECT_TRUE(herd.count(c.species)) << c.species << " is no deer-mode animal";
       }
-      seen[l.mode].insert(c.species);
+      seen[game::ModeIndex(l.mode)].insert(c.species);
     }
   EXPECT_GE(seen[0].size(), 10u);
   EXPECT_TRUE(seen[1].count("Deer"));
@@ -263,7 +263,7 @@ TEST(LevelData, EveryCreatureReadsThroughTheExpectedScope) {
   const content::GunCatalogue& guns = content::DefaultGunCatalogue();
   ASSERT_GE(guns.sniperCount(), 5);
   for (const LevelSpec& l : Shipped()) {
-    const content::GunSpec* gun = guns.Sniper(ExpectedSniper(l.mode, l.level));
+    const content::GunSpec* gun = guns.Sniper(ExpectedSniper(game::ModeIndex(l.mode), l.level));
     ASSERT_NE(gun, nullptr);
     const float fov = 45.0f - content::MissionHudLayout::kZoomMax * gun->rifle.zoomMultiplier;
     for (const CreatureSpec& c : l.creatures) {
@@ -273,14 +273,14 @@ TEST(LevelData, EveryCreatureReadsThroughTheExpectedScope) {
       // Side-on it shows its length, head-on its height: take the mean of the two.
       const float extent = std::sqrt(s->length * 2.0f * s->hipHeight);
       const float pixels = sc::math::kRad2Deg * (extent / c.spawn.distance) / fov * 720.0f;
-      EXPECT_GE(pixels, kMinPixels) << "mode " << l.mode << " level " << l.level << ": " << c.species << " at "
+      EXPECT_GE(pixels, kMinPixels) << "mode " << game::ModeIndex(l.mode) << " level " << l.level << ": " << c.species << " at "
                                     << c.spawn.distance << " m through gun " << gun->number;
     }
   }
 }
 
 TEST(LevelData, EveryCreatureCanBeSeenFromItsStand) {
-  for (const char* scene : {content::kSniperForestScene, content::kSniperSnowScene, content::kAutumnForestScene}) {
+  for (const char* scene : {game::scenes::kSniperForest, game::scenes::kSniperSnow, game::scenes::kAutumnForest}) {
     std::vector<LevelSpec> levels;
     for (const LevelSpec& l : Shipped())
       if (l.scene == scene) levels.push_back(l);
@@ -293,7 +293,7 @@ TEST(LevelData, EveryCreatureCanBeSeenFromItsStand) {
         if (c.role == CreatureRole::Fly) continue;
         // Its back, a metre up, is in view over the ground between.
         EXPECT_TRUE(ground.LineClear(eye, ground.OnGround(stand.Point(c.spawn), 1.0f)))
-            << scene << " mode " << l.mode << " level " << l.level << " creature " << i + 1 << " " << c.species;
+            << scene << " mode " << game::ModeIndex(l.mode) << " level " << l.level << " creature " << i + 1 << " " << c.species;
       }
     }
   }

@@ -57,7 +57,7 @@ TEST(LevelLoader, ReadsEveryFieldOfAGoodFile) {
   ASSERT_TRUE(r.ok()) << r.error;
   ASSERT_EQ(r.file.levels.size(), 1u);
   const content::LevelSpec& l = r.file.levels[0];
-  EXPECT_EQ(l.mode, 0);
+  EXPECT_EQ(l.mode, game::HuntMode::Dino);
   EXPECT_EQ(l.level, 9);
   EXPECT_FLOAT_EQ(l.startZ, -200.0f);
   EXPECT_FLOAT_EQ(l.facing, 30.0f);

@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   const float zoom = argc > 5 ? std::strtof(argv[5], nullptr) : 0.0f;
   const int creature = argc > 6 ? std::atoi(argv[6]) : 0;
   const int gun = argc > 7 ? std::atoi(argv[7]) : 1;
-  if (const std::string_view launched = game::MissionSceneFor(mode, level); launched != scene) {
+  if (const std::string_view launched = game::MissionSceneFor(game::HuntModeOf(mode), level); launched != scene) {
     const std::string there(launched);
     std::fprintf(stderr, "mode %d level %d is played in '%s', not '%s'\n", mode, level, there.c_str(), scene.c_str());
     return 1;
@@ -44,16 +44,16 @@ int main(int argc, char** argv) {
   sc::Log::SetMinimumLevel(sc::LogLevel::Warning);
   sc::ProfileStore::Open(std::string(sc::ProfileStore::kMemoryPath));
   SV::ResetProcessValues();
-  SV::_iSelectedMode = mode;
-  SV::CurrentLevelKey(mode) = level;
+  SV::_iSelectedMode = game::HuntModeOf(mode);
+  SV::CurrentLevelKey(game::HuntModeOf(mode)) = level;
   SV::mi_CurrentLevel = mode == 0 ? level : 2;  // creatures of other modes respond to the alert
-  SV::mi_Guntype = 1;
+  SV::mi_Guntype = game::GunKindOf(1);
   SV::mi_Selected_Sniper = gun;
 
   sc::World world;
-  world.scenes().Register(content::kSniperForestScene, &content::BuildSniperForestScene);
-  world.scenes().Register(content::kSniperSnowScene, &content::BuildSniperSnowScene);
-  world.scenes().Register(content::kAutumnForestScene, &content::BuildAutumnForestScene);
+  world.scenes().Register(game::scenes::kSniperForest, &content::BuildSniperForestScene);
+  world.scenes().Register(game::scenes::kSniperSnow, &content::BuildSniperSnowScene);
+  world.scenes().Register(game::scenes::kAutumnForest, &content::BuildAutumnForestScene);
   if (!world.scenes().LoadScene(scene)) return 1;
   world.StepFrames(4, 1.0f / 60.0f);
   game::InGameUIHandler::_instance->OnBtnClick("Btn_Begin");

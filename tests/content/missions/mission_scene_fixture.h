@@ -22,9 +22,9 @@ class MissionSceneTest : public sc::test::HeadlessWorldTest {
   MissionSceneTest() {
     sc::ProfileStore::Open(std::string(sc::ProfileStore::kMemoryPath));
     SV::ResetProcessValues();
-    world.scenes().Register(kSniperForestScene, &BuildSniperForestScene);
-    world.scenes().Register(kSniperSnowScene, &BuildSniperSnowScene);
-    world.scenes().Register(kAutumnForestScene, &BuildAutumnForestScene);
+    world.scenes().Register(game::scenes::kSniperForest, &BuildSniperForestScene);
+    world.scenes().Register(game::scenes::kSniperSnow, &BuildSniperSnowScene);
+    world.scenes().Register(game::scenes::kAutumnForest, &BuildAutumnForestScene);
   }
   ~MissionSceneTest() override {
     worldStore_.reset();
@@ -33,9 +33,9 @@ class MissionSceneTest : public sc::test::HeadlessWorldTest {
 
   // The profile as the armoury leaves it for a sniper mission of `mode` at `level`.
   static void Choose(int mode, int level, int sniper = 1) {
-    SV::_iSelectedMode = mode;
-    SV::CurrentLevelKey(mode) = level;
-    SV::mi_Guntype = 1;
+    SV::_iSelectedMode = game::HuntModeOf(mode);
+    SV::CurrentLevelKey(game::HuntModeOf(mode)) = level;
+    SV::mi_Guntype = game::GunKindOf(1);
     SV::mi_Selected_Sniper = sniper;
     SV::strUnlockedSnipers = "111111111111111";
   }

@@ -43,14 +43,14 @@ struct Mission {
 };
 
 std::string MissionName(const ::testing::TestParamInfo<Mission>& info) {
-  return LevelObjectName(info.param.mode, info.param.level);
+  return LevelObjectName(game::HuntModeOf(info.param.mode), info.param.level);
 }
 
 class MissionBeginTest : public MissionSceneTest, public ::testing::WithParamInterface<Mission> {};
 
 TEST_P(MissionBeginTest, BeginSwitchesTheLevelOnAndArmsThePlayer) {
   const auto [mode, number, sniper] = GetParam();
-  const LevelSpec* data = LevelCatalogue::Default().Find(mode, number);
+  const LevelSpec* data = LevelCatalogue::Default().Find(game::HuntModeOf(mode), number);
   ASSERT_NE(data, nullptr);
   Choose(mode, number, sniper);
   Load(data->scene);
@@ -59,11 +59,11 @@ TEST_P(MissionBeginTest, BeginSwitchesTheLevelOnAndArmsThePlayer) {
   game::GameManager& gm = manager();
   game::LevelManager& roster = *game::LevelManager::_instance;
   EXPECT_EQ(gm.m_GameState, State::Objective);
-  const auto& levels = roster.LevelsOf(mode);
+  const auto& levels = roster.LevelsOf(game::HuntModeOf(mode));
   ASSERT_EQ(levels.size(), 30u);
   sc::GameObject* levelObj = levels[static_cast<size_t>(number - 1)].get();
   ASSERT_NE(levelObj, nullptr);
-  EXPECT_EQ(levelObj->name(), LevelObjectName(mode, number));
+  EXPECT_EQ(levelObj->name(), LevelObjectName(game::HuntModeOf(mode), number));
   EXPECT_FALSE(levelObj->activeSelf()) << "levels stay off until played";
   // The objective screen shows this level's message and its target strip.
   EXPECT_EQ(game::InGameUIHandler::_instance->Text_Objective->text, data->objective);
@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Missions, MissionBeginTest,
 TEST_F(MissionSceneTest, CreaturesAreWiredForTheirLevelKind) {
   // Dino 27 has fliers and chargers, Dino 29 weak points, Dino 13 x-ray organs, Dino 21 a bystander.
   Choose(0, 27);
-  Load(kSniperSnowScene);
+  Load(game::scenes::kSniperSnow);
   const auto& levels = game::LevelManager::_instance->mg_Levels;
   const auto creaturesOf = [&](int number) {
     sc::GameObject* obj = levels.at(static_cast<size_t>(number - 1)).get();
@@ -165,7 +165,7 @@ TEST_F(MissionSceneTest, CreaturesAreWiredForTheirLevelKind) {
 
 TEST_F(MissionSceneTest, WeakPointCreaturesHaveWeakPoints) {
   Choose(0, 29);
-  Load(kSniperForestScene);
+  Load(game::scenes::kSniperForest);
   sc::GameObject* obj = game::LevelManager::_instance->mg_Levels.at(28).get();
   ASSERT_NE(obj, nullptr);
   for (Dino* d : obj->GetComponentsInChildren<Dino>(true)) {
@@ -176,7 +176,7 @@ TEST_F(MissionSceneTest, WeakPointCreaturesHaveWeakPoints) {
 
 TEST_F(MissionSceneTest, TheFirstDinoLevelCreatureStaysPutWhenAlerted) {
   Choose(0, 1);
-  Load(kSniperForestScene);
+  Load(game::scenes::kSniperForest);
   Begin();
   Dino* d = level()->SniperInfo.mlist_Dinos.at(0).get();
   const sc::Vector3 before = d->transform().position();
@@ -191,9 +191,9 @@ TEST_F(MissionSceneTest, TheFirstDinoLevelCreatureStaysPutWhenAlerted) {
 
 TEST_F(MissionSceneTest, AWaveLevelReleasesItsRunnersAndShowsTheClock) {
   Choose(0, 17);
-  Load(kSniperForestScene);
+  Load(game::scenes::kSniperForest);
   Begin();
-  const LevelSpec* data = LevelCatalogue::Default().Find(0, 17);
+  const LevelSpec* data = LevelCatalogue::Default().Find(game::HuntModeOf(0), 17);
   const auto& roster = level()->SniperInfo.mlist_Dinos;
   ASSERT_EQ(roster.size(), 4u);
   StepSeconds(1.0f);
@@ -212,14 +212,14 @@ TEST_F(MissionSceneTest, AWaveLevelReleasesItsRunnersAndShowsTheClock) {
 
 // From each stand the first thing a ray meets on the way to a creature's body is that creature.
 TEST_F(MissionSceneTest, EveryCreatureIsInTheOpenFromItsStand) {
-  for (const char* scene : {kSniperForestScene, kSniperSnowScene, kAutumnForestScene}) {
+  for (const char* scene : {game::scenes::kSniperForest, game::scenes::kSniperSnow, game::scenes::kAutumnForest}) {
     Load(scene);
     game::GameManager& gm = manager();
     game::LevelManager& roster = *game::LevelManager::_instance;
     const std::vector<sc::Ref<sc::GameObject>>* starts[] = {&gm.mt_LevelPos, &gm.Deer_LevelPos, &gm.Wild_LevelPos};
     for (int mode = 0; mode < 3; ++mode)
       for (size_t i = 0; i < 30; ++i) {
-        sc::GameObject* obj = roster.LevelsOf(mode)[i].get();
+        sc::GameObject* obj = roster.LevelsOf(game::HuntModeOf(mode))[i].get();
         if (!obj) continue;
         obj->SetActive(true);
         const sc::Vector3 eye = (*starts[mode])[i]->transform().position() + sc::Vector3(0, 1.6f, 0);
@@ -243,7 +243,7 @@ TEST_F(MissionSceneTest, EveryCreatureIsInTheOpenFromItsStand) {
 
 TEST_F(MissionSceneTest, BuildingIsSpreadOverFramesSoTheLoadingBarMoves) {
   Choose(1, 5);
-  auto op = world.scenes().LoadSceneAsync(kSniperSnowScene);
+  auto op = world.scenes().LoadSceneAsync(game::scenes::kSniperSnow);
   std::vector<float> seen;
   for (int frame = 0; frame < 40 && !op->isDone(); ++frame) {
     Step();
@@ -267,7 +267,7 @@ namespace {
 // zoom in, fire; the bullet camera carries the shot and the level completes.
 TEST_F(MissionSceneTest, AnAimedShotCompletesTheFirstLevel) {
   Choose(0, 1);
-  Load(kSniperForestScene);
+  Load(game::scenes::kSniperForest);
   Begin();
   game::InGameUIHandler::_isCamRot = true;  // past the turn hint
   Dino* target = level()->SniperInfo.mlist_Dinos.at(0).get();

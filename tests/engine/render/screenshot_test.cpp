@@ -94,8 +94,8 @@ class ScreenshotTest : public ::testing::Test {
     Shot shot;
     Random::Seed(99);
     World world;
-    world.scenes().Register(content::kRenderTestScene, content::BuildRenderTestScene);
-    world.scenes().LoadScene(content::kRenderTestScene);
+    world.scenes().Register(game::scenes::kRenderTest, content::BuildRenderTestScene);
+    world.scenes().LoadScene(game::scenes::kRenderTest);
     world.Step(1.0f / 60.0f);
     if (adjust) adjust(world);
     WindowOptions options;
@@ -338,8 +338,8 @@ TEST_F(ScreenshotTest, WindowFailureIsOneMessageAndExitCodeTwo) {
 
 TEST(HeadlessRenderTest, RenderingComponentsWorkWithoutAnyGraphics) {
   World world;
-  world.scenes().Register(content::kRenderTestScene, content::BuildRenderTestScene);
-  world.scenes().LoadScene(content::kRenderTestScene);
+  world.scenes().Register(game::scenes::kRenderTest, content::BuildRenderTestScene);
+  world.scenes().LoadScene(game::scenes::kRenderTest);
   world.StepFrames(30, 1.0f / 60.0f);
   EXPECT_EQ(world.FindService<RenderSystem>(), nullptr);
   ASSERT_NE(Camera::main(), nullptr);

@@ -11,8 +11,8 @@
 namespace game::test {
 namespace {
 
-constexpr int kHead = DinoBehaviourHandler::kShotHead;
-constexpr int kPlain = DinoBehaviourHandler::kShotPlain;
+constexpr ShotKind kHead = ShotKind::Head;
+constexpr ShotKind kPlain = ShotKind::Plain;
 
 class CreatureTest : public MissionScene {
  protected:
@@ -136,10 +136,12 @@ TEST_F(FlyingCreatureTest, KilledFlyerFallsAndStopsStriking) {
 }
 
 TEST_F(CreatureTest, DeathDisplayByShotKind) {
-  struct Case { int kind; const char* label; bool sound; bool animCountAtOnce; bool animatorOn; };
-  const Case cases[] = {{0, "Head Shot", false, true, false}, {1, "Brain Shot", true, false, false},
-                        {2, "Heart Shot", true, true, true},  {3, "Lung Shot", true, false, false},
-                        {5, "Body Shot", true, false, false}};
+  struct Case { ShotKind kind; const char* label; bool sound; bool animCountAtOnce; bool animatorOn; };
+  const Case cases[] = {{ShotKind::Head, "Head Shot", false, true, false},
+                        {ShotKind::Brain, "Brain Shot", true, false, false},
+                        {ShotKind::Heart, "Heart Shot", true, true, true},
+                        {ShotKind::Lung, "Lung Shot", true, false, false},
+                        {ShotKind::BulletBody, "Body Shot", true, false, false}};
   OneCreature({0, 0, -50}, {0, 0, 0}, 6);
   Begin();
   std::vector<DinoBehaviourHandler*> dinos;

@@ -58,7 +58,7 @@ class LevelDetailsTest : public test::FrontendTest {
 
 TEST_F(LevelDetailsTest, TheNewestLevelOpensItsBriefAtStart) {
   StaticVariables::mi_UnlockedLevels = 3;
-  StaticVariables::mi_Guntype = 1;
+  StaticVariables::mi_Guntype = game::GunKindOf(1);
   LevelDetails* newest = Button(3);
   LevelDetails* locked = Button(5);
   Step();
@@ -68,7 +68,7 @@ TEST_F(LevelDetailsTest, TheNewestLevelOpensItsBriefAtStart) {
   EXPECT_TRUE(Highlighted(*newest));
   EXPECT_FALSE(Highlighted(*locked));
   EXPECT_EQ(StaticVariables::mi_CurrentLevel, 3);
-  EXPECT_EQ(StaticVariables::mi_Guntype, 2) << "Dino level 3 is an assault mission";
+  EXPECT_EQ(StaticVariables::mi_Guntype, game::GunKindOf(2)) << "Dino level 3 is an assault mission";
   EXPECT_EQ(panelImage_->color, newest->clr_Assault);
   EXPECT_EQ(newest->Text_LevelNum->text, "Mission 3");
   EXPECT_EQ(newest->Text_ReqFireRate->text, "70 %");
@@ -112,13 +112,13 @@ TEST_F(LevelDetailsTest, ChoosingALevelMovesTheHighlightAndALockedOneOnlyDecides
 
   locked->SelectLevel();
   EXPECT_EQ(StaticVariables::mi_CurrentLevel, 3);
-  EXPECT_EQ(StaticVariables::mi_Guntype, 1) << "Dino level 9 is a sniper mission";
+  EXPECT_EQ(StaticVariables::mi_Guntype, game::GunKindOf(1)) << "Dino level 9 is a sniper mission";
   EXPECT_TRUE(Highlighted(*newest));
   EXPECT_FALSE(Highlighted(*locked));
 
   second->SelectLevel();
   EXPECT_EQ(StaticVariables::mi_CurrentLevel, 2);
-  EXPECT_EQ(StaticVariables::mi_Guntype, 2);
+  EXPECT_EQ(StaticVariables::mi_Guntype, game::GunKindOf(2));
   EXPECT_FALSE(Highlighted(*newest));
   EXPECT_TRUE(Highlighted(*second));
   EXPECT_EQ(second->Text_LevelNum->text, "Mission 2");

@@ -82,14 +82,14 @@ TEST_F(LevelSelectionTest, LevelNineIsSniperForDinoAndAssaultForDeer) {
   OpenMenu();
   for (ChoiceCase c : {ChoiceCase{1, 2}, ChoiceCase{0, 1}}) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode);
-    StaticVariables::mi_Guntype = 3 - c.gunType;
+    StaticVariables::mi_Guntype = game::GunKindOf(3 - c.gunType);
     SetUnlocked(c.mode, 9);
     menu_->Check_PageEnable();
     menu_->SelectMode(c.mode);
     StepSeconds(0.6f);
     Tap(levelPanels_[static_cast<size_t>(c.mode)], "Btn_Level_9");
-    EXPECT_EQ(StaticVariables::CurrentLevelKey(c.mode).get(), 9);
-    EXPECT_EQ(StaticVariables::mi_Guntype, c.gunType);
+    EXPECT_EQ(StaticVariables::CurrentLevelKey(game::HuntModeOf(c.mode)).get(), 9);
+    EXPECT_EQ(StaticVariables::mi_Guntype, game::GunKindOf(c.gunType));
     EXPECT_TRUE(armouryRoot_->activeSelf());
     EXPECT_EQ(ListsOn(), (std::array<bool, 3>{false, false, false}));
   }

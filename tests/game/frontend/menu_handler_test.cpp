@@ -49,7 +49,7 @@ TEST_F(MenuHandlerTest, EntryPageFollowsTheReturnFlagsAndTheStoredMode) {
     SCOPED_TRACE(testing::Message() << "levelsel " << c.showLevelSel << " modesel " << c.showModeSel << " mode " << c.mode);
     StaticVariables::mb_ShowLevelsel = c.showLevelSel;
     StaticVariables::mb_ShowModeSel = c.showModeSel;
-    StaticVariables::_iSelectedMode = c.mode;
+    StaticVariables::_iSelectedMode = game::HuntModeOf(c.mode);
     OpenOrReload();
     StepSeconds(0.3f);
     EXPECT_EQ(ShownPage(), c.page);
@@ -134,7 +134,7 @@ TEST_F(MenuHandlerTest, LevelListBackClosesEveryListAndAnimatesTheModePageIn) {
   StepSeconds(0.6f);
   ASSERT_EQ(ShownPage(), 3);
   TapMenu("Btn_Dino");
-  EXPECT_EQ(StaticVariables::_iSelectedMode, 0);
+  EXPECT_EQ(StaticVariables::_iSelectedMode, game::HuntModeOf(0));
   EXPECT_EQ(ListsOn(), (std::array<bool, 3>{true, false, false}));
 
   TapMenu("Btn_LSBack");
@@ -185,8 +185,8 @@ TEST_F(MenuHandlerTest, FreeWorldGoesStraightToTheAssaultArmoury) {
   OpenMenu();
   StepSeconds(0.3f);
   TapMenu("Btn_Free");
-  EXPECT_EQ(StaticVariables::_iSelectedMode, 3);
-  EXPECT_EQ(StaticVariables::mi_Guntype, 2);
+  EXPECT_EQ(StaticVariables::_iSelectedMode, game::HuntModeOf(3));
+  EXPECT_EQ(StaticVariables::mi_Guntype, game::GunKindOf(2));
   EXPECT_TRUE(armouryRoot_->activeSelf());
   EXPECT_FALSE(menuRoot_->activeSelf());
   EXPECT_EQ(ListsOn(), (std::array<bool, 3>{false, false, false}));
@@ -207,7 +207,7 @@ TEST_F(MenuHandlerTest, PlayFromTheMainPageToTheLoadingScene) {
   Tap(levelPanels_[0], "Btn_Level_1");
   EXPECT_TRUE(TookClick());
   EXPECT_EQ(StaticVariables::mi_CurrentLevel, 1);
-  EXPECT_EQ(StaticVariables::mi_Guntype, 1);
+  EXPECT_EQ(StaticVariables::mi_Guntype, game::GunKindOf(1));
   ASSERT_TRUE(armouryRoot_->activeSelf());
   StepSeconds(1.1f);
   EXPECT_TRUE(Model(true, 1)->activeSelf());

@@ -49,7 +49,7 @@ class MissionLaunchTest : public test::FrontendTest {
  protected:
   void SetUp() override {
     OpenMenu();
-    StaticVariables::mi_Guntype = 2;
+    StaticVariables::mi_Guntype = game::GunKindOf(2);
     menu_->CallGotoUpgrade();
     Step();
   }
@@ -59,13 +59,13 @@ TEST_F(MissionLaunchTest, EveryLevelOfEveryModeLaunchesItsScene) {
   for (int mode = 0; mode < 3; ++mode) {
     for (int level = 1; level <= 30; ++level) {
       SCOPED_TRACE(testing::Message() << "mode " << mode << " level " << level);
-      StaticVariables::_iSelectedMode = mode;
-      StaticVariables::CurrentLevelKey(mode) = level;
+      StaticVariables::_iSelectedMode = game::HuntModeOf(mode);
+      StaticVariables::CurrentLevelKey(game::HuntModeOf(mode)) = level;
       StaticVariables::_sSceneToLoad = "";
       armoury_->LoadLevel();
       const char* expected = kLaunchTable[static_cast<size_t>(level - 1)][static_cast<size_t>(mode)];
       EXPECT_EQ(StaticVariables::_sSceneToLoad, expected);
-      EXPECT_EQ(MissionSceneFor(mode, level), expected);
+      EXPECT_EQ(MissionSceneFor(game::HuntModeOf(mode), level), expected);
     }
   }
   EXPECT_TRUE(world.scenes().loading());
@@ -74,7 +74,7 @@ TEST_F(MissionLaunchTest, EveryLevelOfEveryModeLaunchesItsScene) {
 }
 
 TEST_F(MissionLaunchTest, FreeWorldAlwaysLaunchesTheAssaultForestWithTheGunOnShow) {
-  StaticVariables::_iSelectedMode = 3;
+  StaticVariables::_iSelectedMode = game::HuntModeOf(3);
   StaticVariables::mi_CurrentLevel = 7;
   StaticVariables::mi_CurrentDeerLevel = 31;
   StaticVariables::mi_CurrentWildLevel = 0;
@@ -89,8 +89,8 @@ TEST_F(MissionLaunchTest, ALevelOrModeOutOfRangeKeepsTheStoredSceneAndStillLoads
   const std::pair<int, int> cases[] = {{0, 31}, {1, 0}, {2, -3}, {4, 1}, {-1, 5}};
   for (auto [mode, level] : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << mode << " level " << level);
-    StaticVariables::_iSelectedMode = mode;
-    StaticVariables::CurrentLevelKey(mode) = level;
+    StaticVariables::_iSelectedMode = game::HuntModeOf(mode);
+    StaticVariables::CurrentLevelKey(game::HuntModeOf(mode)) = level;
     StaticVariables::_sSceneToLoad = "2_Sniper_Snow";
     armoury_->LoadLevel();
     EXPECT_EQ(StaticVariables::_sSceneToLoad, "2_Sniper_Snow");

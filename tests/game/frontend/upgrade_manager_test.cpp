@@ -14,8 +14,8 @@ class UpgradeManagerTest : public test::FrontendTest {
  protected:
   void OpenArmoury(int gunType, int mode = 0) {
     OpenMenu();
-    StaticVariables::_iSelectedMode = mode;
-    StaticVariables::mi_Guntype = gunType;
+    StaticVariables::_iSelectedMode = game::HuntModeOf(mode);
+    StaticVariables::mi_Guntype = game::GunKindOf(gunType);
     menu_->CallGotoUpgrade();
     StepSeconds(kEntryDisplay);
   }
@@ -251,7 +251,7 @@ TEST_F(UpgradeManagerTest, WarningRulesTestEveryModesCurrentLevel) {
       {1, 1, 5, "110000000000000", none, nullptr, false},
       {2, 3, 7, none, none, nullptr, false},
   };
-  StaticVariables::_iSelectedMode = 1;
+  StaticVariables::_iSelectedMode = game::HuntModeOf(1);
   OpenArmoury(1, 1);
   for (const WarnCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dino << "/" << c.deer << "/" << c.wild << " " << c.snipers << " " << c.assaults);

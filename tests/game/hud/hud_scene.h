@@ -48,10 +48,10 @@ class HudScene : public sc::test::HeadlessWorldTest {
   // The mission at `level` of `mode` with gun type 1 (sniper) or 2 (assault); one frame so the
   // controller starts and shows the objective.
   void Build(int mode = 0, int level = 2, int gunType = 1) {
-    SV::_iSelectedMode = mode;
-    SV::CurrentLevelKey(mode) = level;
-    SV::UnlockedLevelsKey(mode) = level;
-    SV::mi_Guntype = gunType;
+    SV::_iSelectedMode = game::HuntModeOf(mode);
+    SV::CurrentLevelKey(game::HuntModeOf(mode)) = level;
+    SV::UnlockedLevelsKey(game::HuntModeOf(mode)) = level;
+    SV::mi_Guntype = game::GunKindOf(gunType);
     world.BeginStaging();
     root = Make("Mission");
     gm = Make("GameManager", root)->AddComponent<GameManager>();

@@ -162,8 +162,8 @@ TEST_F(LevelInfoTest, SniperAlertOnceAndNeverOnTheFirstLevelOfTheMode) {
                        Case{2, 4, 1, true}}) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " level " << c.levelOfMode << " dino level " << c.dinoLevel);
     Build(1, c.dinoLevel);
-    SV::_iSelectedMode = c.mode;
-    SV::CurrentLevelKey(c.mode) = c.levelOfMode;
+    SV::_iSelectedMode = game::HuntModeOf(c.mode);
+    SV::CurrentLevelKey(game::HuntModeOf(c.mode)) = c.levelOfMode;
     LevelInfo* level = SniperLevel(2, c.levelOfMode);
     Begin();
     std::vector<DinoBehaviourHandler*> dinos = Roster(level);

@@ -42,9 +42,9 @@ class MissionScene : public sc::test::HeadlessWorldTest {
 
   // The scene for the given gun type (1 sniper, 2 assault) at Dino level `level`.
   void Build(int gunType, int level = 2) {
-    SV::_iSelectedMode = 0;
+    SV::_iSelectedMode = game::HuntModeOf(0);
     SV::mi_CurrentLevel = level;
-    SV::mi_Guntype = gunType;
+    SV::mi_Guntype = game::GunKindOf(gunType);
     world.BeginStaging();
     root = Make("Mission");
     hud = Make("HUD", root)->AddComponent<InGameUIHandler>();

@@ -20,12 +20,12 @@ class Profile : public ::testing::Test {
 };
 
 TEST_F(Profile, FreshProfileReadsTheDefaults) {
-  EXPECT_EQ(SV::_iSelectedMode, 0);
-  EXPECT_EQ(SV::mi_Guntype, 1);
+  EXPECT_EQ(SV::_iSelectedMode, HuntMode::Dino);
+  EXPECT_EQ(SV::mi_Guntype, GunKind::Sniper);
   EXPECT_EQ(SV::mi_TotalCoins, 0);
   EXPECT_EQ(SV::mi_Selected_Sniper, 1);
   EXPECT_EQ(SV::mi_Selected_Assault, 1);
-  for (int mode = 0; mode < 3; ++mode) {
+  for (HuntMode mode : kCampaignModes) {
     EXPECT_EQ(SV::CurrentLevelKey(mode).get(), 1);
     EXPECT_EQ(SV::UnlockedLevelsKey(mode).get(), 1);
   }
@@ -49,6 +49,13 @@ TEST_F(Profile, KeyNamesAreExact) {
   EXPECT_EQ(store.GetString("UnlockedSnipers_Original", ""), "110000000000000");
   SV::SetRated();
   EXPECT_EQ(store.GetString("IsRated", ""), "true");
+  // Modes and gun kinds are stored as the integers earlier profiles hold.
+  SV::_iSelectedMode = HuntMode::FreeWorld;
+  SV::mi_Guntype = GunKind::Assault;
+  EXPECT_EQ(store.GetInt("SelectedMode", -1), 3);
+  EXPECT_EQ(store.GetInt("GunTypeA", -1), 2);
+  store.SetInt("SelectedMode", 1);
+  EXPECT_EQ(SV::_iSelectedMode, HuntMode::Deer);
 }
 
 TEST_F(Profile, UnlockAtTheHighestLevelOnlyAndNeverPastThirty) {
@@ -56,39 +63,40 @@ TEST_F(Profile, UnlockAtTheHighestLevelOnlyAndNeverPastThirty) {
   for (const Case& c : {Case{0, 1, 1, true}, Case{0, 5, 3, false}, Case{1, 7, 7, true},
                         Case{2, 30, 30, false}, Case{2, 29, 29, true}}) {
     sc::ProfileStore::Instance().DeleteAll();
-    SV::_iSelectedMode = c.mode;
-    SV::UnlockedLevelsKey(c.mode) = c.unlocked;
-    SV::CurrentLevelKey(c.mode) = c.current;
+    SV::_iSelectedMode = HuntModeOf(c.mode);
+    SV::UnlockedLevelsKey(HuntModeOf(c.mode)) = c.unlocked;
+    SV::CurrentLevelKey(HuntModeOf(c.mode)) = c.current;
     EXPECT_EQ(SV::UnlockNextLevel(), c.unlocks) << c.mode << " " << c.unlocked << " " << c.current;
-    EXPECT_EQ(SV::UnlockedLevelsKey(c.mode).get(), c.unlocked + (c.unlocks ? 1 : 0));
-    EXPECT_EQ(SV::UnlockedLevelsOriginalKey(c.mode).get(), 1 + (c.unlocks ? 1 : 0));
-    EXPECT_LE(SV::UnlockedLevelsKey(c.mode).get(), 30);
+    EXPECT_EQ(SV::UnlockedLevelsKey(HuntModeOf(c.mode)).get(), c.unlocked + (c.unlocks ? 1 : 0));
+    EXPECT_EQ(SV::UnlockedLevelsOriginalKey(HuntModeOf(c.mode)).get(), 1 + (c.unlocks ? 1 : 0));
+    EXPECT_LE(SV::UnlockedLevelsKey(HuntModeOf(c.mode)).get(), 30);
   }
 }
 
 TEST_F(Profile, GunTypeOfLevelsSevenEightNineByMode) {
-  struct Case { int mode, level, type; };
-  for (const Case& c : {Case{0, 7, 2}, Case{0, 8, 2}, Case{0, 9, 1}, Case{1, 7, 1}, Case{1, 8, 1},
-                        Case{1, 9, 2}, Case{2, 7, 1}, Case{2, 8, 1}, Case{2, 9, 2}}) {
-    SV::mi_Guntype = 0;
-    SV::DecideGunType(c.mode, c.level);
+  constexpr GunKind S = GunKind::Sniper, A = GunKind::Assault;
+  struct Case { int mode, level; GunKind type; };
+  for (const Case& c : {Case{0, 7, A}, Case{0, 8, A}, Case{0, 9, S}, Case{1, 7, S}, Case{1, 8, S},
+                        Case{1, 9, A}, Case{2, 7, S}, Case{2, 8, S}, Case{2, 9, A}}) {
+    SV::mi_Guntype = GunKindOf(0);
+    SV::DecideGunType(HuntModeOf(c.mode), c.level);
     EXPECT_EQ(SV::mi_Guntype, c.type) << "mode " << c.mode << " level " << c.level;
   }
-  SV::mi_Guntype = 2;
-  SV::DecideGunType(0, 31);
-  EXPECT_EQ(SV::mi_Guntype, 2) << "a level in neither table changes nothing";
+  SV::mi_Guntype = A;
+  SV::DecideGunType(HuntMode::Dino, 31);
+  EXPECT_EQ(SV::mi_Guntype, A) << "a level in neither table changes nothing";
 }
 
 TEST_F(Profile, EachModeTablesCoverOneToThirtyOnce) {
-  for (int mode = 0; mode < 3; ++mode) {
+  for (HuntMode mode : kCampaignModes) {
     int sniper = 0;
     for (int level = 1; level <= 30; ++level) {
-      SV::mi_Guntype = 0;
+      SV::mi_Guntype = GunKindOf(0);
       SV::DecideGunType(mode, level);
-      EXPECT_NE(SV::mi_Guntype, 0);
+      EXPECT_NE(sc::ProfileStore::Instance().GetInt("GunTypeA", 0), 0);
       sniper += SV::IsSniperLevel(mode, level);
     }
-    EXPECT_EQ(sniper, mode == 0 ? 13 : 14);
+    EXPECT_EQ(sniper, mode == HuntMode::Dino ? 13 : 14);
   }
 }
 

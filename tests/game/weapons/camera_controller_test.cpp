@@ -186,8 +186,8 @@ class CameraLockTable : public LookViewTest, public ::testing::WithParamInterfac
 
 TEST_P(CameraLockTable, OnlyTheFirstDinoLevelWaitsForTheTurnHint) {
   const LockCase& c = GetParam();
-  SV::_iSelectedMode = c.mode;
-  SV::CurrentLevelKey(c.mode) = c.level;
+  SV::_iSelectedMode = game::HuntModeOf(c.mode);
+  SV::CurrentLevelKey(game::HuntModeOf(c.mode)) = c.level;
   GameVar::GameControlles = GameVar::kTouchDrag;
   StartGamePlay();
   CameraController* look = BuildLookCamera();

@@ -67,7 +67,7 @@ TEST_F(ZoomTest, SliderValueSetsTheScopeFieldOfView) {
 
 TEST_F(ZoomTest, FirstTouchInTheFirstLevelShowsTheTurnHintForThreeSeconds) {
   BuildHud();
-  SV::_iSelectedMode = 1;
+  SV::_iSelectedMode = game::HuntModeOf(1);
   SV::mi_CurrentDeerLevel = 1;
   Step();
   EXPECT_FALSE(InGameUIHandler::_isCamRot);
@@ -94,7 +94,7 @@ TEST_F(ZoomTest, FirstTouchInTheFirstLevelShowsTheTurnHintForThreeSeconds) {
 
 TEST_F(ZoomTest, NoTurnHintAfterTheFirstLevel) {
   BuildHud();
-  SV::_iSelectedMode = 0;
+  SV::_iSelectedMode = game::HuntModeOf(0);
   SV::mi_CurrentLevel = 2;
   Step();
   zoom->SliderState(true);
