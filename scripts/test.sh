@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release and the sanitizer (address + undefined) builds,
-# and runs the whole test suite in both.
+# Installs what is missing, checks the include order of the layers, builds the release and the
+# sanitizer (address + undefined) builds, and runs the whole test suite in both.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+scripts/check_layers.sh
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
 for preset in release asan; do
