@@ -8,32 +8,32 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kSniperForest = scenes::kSniperForest;
-constexpr std::string_view kSniperSnow = scenes::kSniperSnow;
-constexpr std::string_view kAssaultForest = scenes::kAssaultForest;
-constexpr std::string_view kAssaultDesert = scenes::kAssaultDesert;
-constexpr std::string_view kAsForest = scenes::kAutumnForest;
+using scenes::kAssaultDesert;
+using scenes::kAssaultForest;
+using scenes::kAutumnForest;
+using scenes::kSniperForest;
+using scenes::kSniperSnow;
 
 using Column = std::array<std::string_view, 30>;
 
 // Level 1 first.
-constexpr Column kDino{kSniperForest,  kAssaultForest, kAssaultDesert, kSniperSnow,    kAsForest,
+constexpr Column kDino{kSniperForest,  kAssaultForest, kAssaultDesert, kSniperSnow,    kAutumnForest,
                        kAssaultForest, kAssaultDesert, kAssaultForest, kSniperForest,  kAssaultDesert,
                        kSniperForest,  kAssaultForest, kSniperSnow,    kAssaultDesert, kAssaultForest,
-                       kAsForest,      kSniperForest,  kAssaultDesert, kAssaultForest, kAssaultDesert,
-                       kSniperSnow,    kSniperForest,  kAssaultForest, kAsForest,      kAssaultDesert,
+                       kAutumnForest,  kSniperForest,  kAssaultDesert, kAssaultForest, kAssaultDesert,
+                       kSniperSnow,    kSniperForest,  kAssaultForest, kAutumnForest,  kAssaultDesert,
                        kAssaultForest, kSniperSnow,    kAssaultDesert, kSniperForest,  kAssaultForest};
 constexpr Column kDeer{kSniperSnow,    kAssaultDesert, kAssaultForest, kSniperForest,  kSniperSnow,
-                       kAssaultDesert, kAsForest,      kSniperForest,  kAssaultForest, kAssaultDesert,
+                       kAssaultDesert, kAutumnForest,  kSniperForest,  kAssaultForest, kAssaultDesert,
                        kSniperForest,  kAssaultForest, kSniperSnow,    kAssaultDesert, kAssaultForest,
-                       kAsForest,      kSniperForest,  kAssaultDesert, kAssaultForest, kAssaultDesert,
-                       kSniperForest,  kSniperSnow,    kAssaultForest, kAsForest,      kAssaultDesert,
+                       kAutumnForest,  kSniperForest,  kAssaultDesert, kAssaultForest, kAssaultDesert,
+                       kSniperForest,  kSniperSnow,    kAssaultForest, kAutumnForest,  kAssaultDesert,
                        kAssaultForest, kSniperSnow,    kAssaultDesert, kSniperForest,  kAssaultForest};
-constexpr Column kWild{kAsForest,      kAssaultDesert, kAssaultForest, kSniperSnow,    kSniperForest,
-                       kAssaultDesert, kAsForest,      kSniperForest,  kAssaultForest, kAssaultDesert,
+constexpr Column kWild{kAutumnForest,  kAssaultDesert, kAssaultForest, kSniperSnow,    kSniperForest,
+                       kAssaultDesert, kAutumnForest,  kSniperForest,  kAssaultForest, kAssaultDesert,
                        kSniperSnow,    kAssaultForest, kSniperForest,  kAssaultDesert, kAssaultForest,
-                       kAsForest,      kSniperForest,  kAssaultDesert, kAssaultForest, kAssaultDesert,
-                       kSniperForest,  kSniperSnow,    kAssaultForest, kAsForest,      kAssaultDesert,
+                       kAutumnForest,  kSniperForest,  kAssaultDesert, kAssaultForest, kAssaultDesert,
+                       kSniperForest,  kSniperSnow,    kAssaultForest, kAutumnForest,  kAssaultDesert,
                        kAssaultForest, kSniperSnow,    kAssaultDesert, kSniperForest,  kAssaultForest};
 
 }  // namespace
