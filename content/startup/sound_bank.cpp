@@ -1,5 +1,7 @@
 #include "content/startup/sound_bank.h"
 
+#include <string_view>
+
 #include "content/audio/sound_library.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -9,14 +11,7 @@ namespace content {
 
 namespace {
 
-using SourceField = sc::Ref<sc::AudioSource> game::Sound_Manager::*;
-
-struct FieldRef {
-  const char* name;
-  SourceField field;
-};
-
-constexpr FieldRef kFields[] = {
+constexpr SoundManagerFieldRef kFields[] = {
     {"Sound_Menu", &game::Sound_Manager::Sound_Menu},
     {"Sound_PlayBG", &game::Sound_Manager::Sound_PlayBG},
     {"Sound_LeveFail", &game::Sound_Manager::Sound_LeveFail},
@@ -33,13 +28,15 @@ constexpr FieldRef kFields[] = {
     {"Sound_DinoDie", &game::Sound_Manager::Sound_DinoDie},
 };
 
-SourceField FieldNamed(std::string_view name) {
-  for (const FieldRef& f : kFields)
+SoundManagerSource FieldNamed(std::string_view name) {
+  for (const SoundManagerFieldRef& f : kFields)
     if (name == f.name) return f.field;
   return nullptr;
 }
 
 }  // namespace
+
+std::span<const SoundManagerFieldRef> SoundManagerFields() { return kFields; }
 
 const std::vector<SoundSlot>& SoundManagerSlots() {
   static const std::vector<SoundSlot> slots = {
@@ -64,7 +61,7 @@ const std::vector<SoundSlot>& SoundManagerSlots() {
 
 game::Sound_Manager* BuildSoundManager() {
   sc::GameObject* root = sc::GameObject::Create("SoundManager");
-  std::vector<std::pair<SourceField, sc::AudioSource*>> sources;
+  std::vector<std::pair<SoundManagerSource, sc::AudioSource*>> sources;
   for (const SoundSlot& slot : SoundManagerSlots()) {
     sc::GameObject* child = sc::GameObject::Create(slot.field, root);
     auto* source = child->AddComponent<sc::AudioSource>(Sound(slot.sound));

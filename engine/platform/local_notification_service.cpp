@@ -98,6 +98,9 @@ bool LocalNotificationService::RegisterChannel(const NotificationChannel& channe
 }
 
 void LocalNotificationService::DeleteChannel(std::string_view id) {
+  // A device delivers a notification when its time comes; deleting the channel cannot take that
+  // back, so what is already due (one that fell due while the game was closed) is shown first.
+  CheckDue();
   const size_t before = channels_.size() + pending_.size();
   std::erase_if(channels_, [&](const auto& c) { return c.id == id; });
   std::erase_if(pending_, [&](const auto& n) { return n.channelId == id; });

@@ -42,7 +42,8 @@ class LocalNotificationService : public WorldService {
 
   // Registers (or updates) a channel.
   bool RegisterChannel(const NotificationChannel& channel);
-  // Deletes a channel and every notification pending on it.
+  // Deletes a channel and every notification pending on it; any notification already due (on
+  // any channel) is shown first, as at a frame's check.
   void DeleteChannel(std::string_view id);
   const NotificationChannel* FindChannel(std::string_view id) const;
   const std::vector<NotificationChannel>& channels() const { return channels_; }

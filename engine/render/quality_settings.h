@@ -20,9 +20,12 @@ class QualitySettings {
 };
 
 struct SystemInfo {
-  // Megabytes of graphics memory; desktop drivers do not report it, so a typical figure stands
-  // in and tests set their own.
-  static inline int graphicsMemorySize = 2048;
+  // What a device whose driver reports no graphics memory (and every headless run) is taken to
+  // have: a modest figure, so an unknown device gets a middle quality level rather than the best.
+  static constexpr int kDefaultGraphicsMemoryMb = 1024;
+  // Megabytes of graphics memory: the GL driver's figure once a window's context reports one
+  // (RenderSystem::InitializeGraphics), else the default; tests set their own.
+  static inline int graphicsMemorySize = kDefaultGraphicsMemoryMb;
   static inline std::string graphicsDeviceName = "none";
   static inline std::string graphicsDeviceVersion;
 };

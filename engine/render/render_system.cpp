@@ -3,6 +3,7 @@
 #include "engine/core/input.h"
 #include "engine/core/world.h"
 #include "engine/render/gl/gl_renderer.h"
+#include "engine/render/gl/graphics_memory.h"
 #include "engine/render/quality_settings.h"
 
 #if defined(SC_HAVE_ENGINE_UI) && __has_include("engine/ui/ui_system.h")
@@ -27,6 +28,7 @@ bool RenderSystem::InitializeGraphics(std::string& error) {
   context_ = str(GL_VERSION) + " (" + str(GL_RENDERER) + ")";
   SystemInfo::graphicsDeviceName = str(GL_RENDERER);
   SystemInfo::graphicsDeviceVersion = str(GL_VERSION);
+  if (auto mb = gl::ReportedGraphicsMemoryMb(gl::CurrentContextMemoryProbe())) SystemInfo::graphicsMemorySize = *mb;
   return true;
 }
 

@@ -223,6 +223,8 @@ void DinoBehaviourHandler::FinalBulletHandOff() {
 
 void DinoBehaviourHandler::DeathTail() {
   deathCounted_ = true;
+  // Head and body deaths end the flight in their own order; every other kill ends it here.
+  if (Is_FlyingDino && !flightEnded_) FlyingDeath();
   Invoke("Disable_Colliders", 0.0f);
   if (SV::_iSelectedMode == HuntMode::FreeWorld) {
     if (FreeWorldHandler* fw = FreeWorldHandler::_instance.get()) {
@@ -275,7 +277,8 @@ sc::Routine DinoBehaviourHandler::Check_FlyingBehavior(float _delay) {
     m_DinoState = e_DinoState::Attack;
     ++_iAttackCount;
     co_await sc::Wait(_delay);
-    if (flightEnded_) co_return;
+    // Health 0 with the flight still on: the final bullet is on its way, so no strike.
+    if (flightEnded_ || mf_HealthVal <= 0.0f) co_return;
 
     SetCameraEffect<sc::ScreenBleedEffect>(true);
     if (_iAttackCount >= 3)
@@ -287,7 +290,7 @@ sc::Routine DinoBehaviourHandler::Check_FlyingBehavior(float _delay) {
     }
     m_DinoState = e_DinoState::Idle;
     co_await sc::Wait(3.0f);
-    if (flightEnded_) co_return;
+    if (flightEnded_ || mf_HealthVal <= 0.0f) co_return;
 
     SetCameraEffect<sc::ScreenBleedEffect>(false);
     if (sc::GameObject* fly = mt_FlyPos.get()) {

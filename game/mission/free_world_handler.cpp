@@ -4,7 +4,9 @@ namespace game {
 
 SC_DEFINE_METHODS(FreeWorldHandler, sc::Component, SC_METHOD(FreeWorldHandler, Check_Targets));
 
-void FreeWorldHandler::Awake() { _instance = this; }
+void FreeWorldHandler::Awake() {
+  if (!_instance) _instance = this;  // a second hunt leaves the live one published
+}
 
 void FreeWorldHandler::Check_Targets() {}
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -20,10 +21,12 @@ void TimerHandler::Update() {
 }
 
 void TimerHandler::ComputeParts() {
-  const int whole = static_cast<int>(std::ceil(TimeInSec));
+  // The last countdown frame can step past zero; the clock never shows a negative time.
+  const float shown = std::max(TimeInSec, 0.0f);
+  const int whole = static_cast<int>(std::ceil(shown));
   min = whole / 60;
   Sec = whole % 60;
-  MilliSec = static_cast<int>(std::ceil(TimeInSec * 1000.0f)) % 100;
+  MilliSec = static_cast<int>(std::ceil(shown * 1000.0f)) % 100;
 }
 
 void TimerHandler::TimerDec() {

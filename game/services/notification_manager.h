@@ -25,7 +25,8 @@ class NotificationManager : public sc::Component {
 
   void Start() override { Notifcations(); }
 
-  // Deletes and re-registers the channel (dropping what was pending), then schedules every entry.
+  // Deletes and re-registers the channel (dropping what was pending; a reminder already due is
+  // shown first), then schedules every entry.
   void Notifcations();
   void SendNotification(const std::string& channel, int notificationID, const std::string& title,
                         const std::string& text, int time);

@@ -54,6 +54,8 @@ constexpr std::array<ContainsRow, 3> kOrganRows{{
     {"Lungs", "[Lungs]"},
 }};
 
+constexpr std::string_view kPteraLabel = "[Pteranodon]";
+
 constexpr float kProbeDistance = 1000.0f;
 
 }  // namespace
@@ -61,12 +63,20 @@ constexpr float kProbeDistance = 1000.0f;
 std::string_view CrosshairLabel(std::string_view tag, std::string_view name, bool pteraHeadLabelled) {
   for (const ExactRow& row : kDinoRows)
     if (tag == row.body || tag == row.head) return row.label;
-  if (tag == "PTera" || (pteraHeadLabelled && tag == "PTera_Head")) return "[Pteranodon]";
+  if (tag == "PTera" || (pteraHeadLabelled && tag == "PTera_Head")) return kPteraLabel;
   for (const ContainsRow& row : kAnimalRows)
     if (Contains(tag, row.part)) return row.label;
   for (const ContainsRow& row : kOrganRows)
     if (Contains(name, row.part)) return row.label;
   return {};
+}
+
+std::vector<std::string_view> CreatureLabels() {
+  std::vector<std::string_view> labels;
+  for (const ExactRow& row : kDinoRows) labels.push_back(row.label);
+  labels.push_back(kPteraLabel);
+  for (const ContainsRow& row : kAnimalRows) labels.push_back(row.label);
+  return labels;
 }
 
 CrosshairReading ReadCrosshair(sc::RaycastHit& into, bool pteraHeadLabelled) {

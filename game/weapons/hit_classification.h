@@ -3,6 +3,7 @@
 // owning a collider, the spread of a shot ray and the bullet hole on scenery. Both rifles' shot
 // resolution components use these, each with its own resolution order.
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/prefab.h"
@@ -29,6 +30,8 @@ inline bool Contains(std::string_view text, std::string_view part) {
 // substring. `pteraHeadLabelled` keeps "PTera_Head" in the pteranodon row (the sniper's table);
 // without it only "PTera" matches there (the assault rifle's).
 std::string_view CrosshairLabel(std::string_view tag, std::string_view name, bool pteraHeadLabelled = true);
+// The labels of the table's creature rows (1-24), in row order.
+std::vector<std::string_view> CreatureLabels();
 
 // What the cross-hair probe shows this frame.
 struct CrosshairReading {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/creatures/creature_blueprint.h"
@@ -16,115 +18,53 @@
 #include "engine/platform/minimap_marker.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "game/weapons/hit_classification.h"
 #include "tests/support/headless_world.h"
 
 namespace {
 
 using content::BuildCreature;
 using content::CreatureParts;
+using content::SpeciesInfo;
 using sc::Collider;
 using sc::GameObject;
 using sc::Vector3;
 
-struct Row {
-  const char* species;
-  const char* bodyTag;
-  const char* headTag;
-  const char* label;
-};
-
-// Every species the cross-hair label table names, with the tags shot resolution reads.
-constexpr std::array<Row, 24> kSpecies{{
-    {"T-Rex", "Rex_Body", "Rex_Head", "[T-Rex]"},
-    {"Raptor", "Rap_Body", "Rap_Head", "[Raptor]"},
-    {"Compsognathus", "Comp_Body", "Comp_Head", "[Compsognathus]"},
-    {"Dilophosaurus", "Dilo_Body", "Dilo_Head", "[Dilophosaur]"},
-    {"Spinosaurus", "Spino_Body", "Spino_Head", "[Spinosaurus]"},
-    {"Oviraptor", "Ovi_Body", "Ovi_Head", "[Oviraptor]"},
-    {"Brachiosaurus", "Brach_Body", "Brach_Head", "[Brachiosaurus]"},
-    {"Triceratops", "Tric_Body", "Tric_Head", "[Triceratops]"},
-    {"Stegosaurus", "Steg_Body", "Steg_Head", "[Stegosaurus]"},
-    {"Ankylosaurus", "Anky_Body", "Anky_Head", "[Ankylosaurus]"},
-    {"Parasaurolophus", "Para_Body", "Para_Head", "[Parasaurolophus]"},
-    {"Dimetrodon", "Dime_Body", "Dime_Head", "[Dimetrodon]"},
-    {"Pteranodon", "PTera", "PTera_Head", "[Pteranodon]"},
-    {"Giraffe", "Giraffe_Body", "Giraffe_Head", "[Giraffe]"},
-    {"Zebra", "Zebra_Body", "Zebra_Head", "[Zebra]"},
-    {"Lion", "Lion_Body", "Lion_Head", "[Lion]"},
-    {"Buffalo", "Buffalo_Body", "Buffalo_Head", "[Buffalo]"},
-    {"Hyena", "Hyena_Body", "Hyena_Head", "[Hyena]"},
-    {"Cheetah", "Cheetha_Body", "Cheetha_Head", "[Cheetha]"},
-    {"Rhino", "Rhino_Body", "Rhino_Head", "[Rhinoceros]"},
-    {"Gorilla", "Gorilla_Body", "Gorilla_Head", "[Gorilla]"},
-    {"Camel", "Camel_Body", "Camel_Head", "[Camel]"},
-    {"Hippo", "Hippo_Body", "Hippo_Head", "[Hippopotamus]"},
-    {"Deer", "Deer_Body", "Deer_Head", "[Deer]"},
-}};
-
 bool Has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
-// The sniper's cross-hair label rules, in their order: exact dinosaur tags, then animal tags by
-// substring, then organ node names.
-std::string Label(const std::string& tag, const std::string& name) {
-  static const std::array<std::pair<const char*, const char*>, 13> kDinos{{{"Anky", "[Ankylosaurus]"},
-                                                                          {"Brach", "[Brachiosaurus]"},
-                                                                          {"Comp", "[Compsognathus]"},
-                                                                          {"Dilo", "[Dilophosaur]"},
-                                                                          {"Rex", "[T-Rex]"},
-                                                                          {"Rap", "[Raptor]"},
-                                                                          {"Para", "[Parasaurolophus]"},
-                                                                          {"Tric", "[Triceratops]"},
-                                                                          {"Dime", "[Dimetrodon]"},
-                                                                          {"Ovi", "[Oviraptor]"},
-                                                                          {"Spino", "[Spinosaurus]"},
-                                                                          {"Steg", "[Stegosaurus]"},
-                                                                          {"PTera", "[Pteranodon]"}}};
-  for (const auto& [stem, label] : kDinos) {
-    const std::string s = stem;
-    if (s == "PTera" ? (tag == "PTera" || tag == "PTera_Head") : (tag == s + "_Body" || tag == s + "_Head"))
-      return label;
-  }
-  static const std::array<std::pair<const char*, const char*>, 11> kAnimals{{{"Giraffe", "[Giraffe]"},
-                                                                            {"Zebra", "[Zebra]"},
-                                                                            {"Lion", "[Lion]"},
-                                                                            {"Buffalo", "[Buffalo]"},
-                                                                            {"Hyena", "[Hyena]"},
-                                                                            {"Cheetha", "[Cheetha]"},
-                                                                            {"Rhino", "[Rhinoceros]"},
-                                                                            {"Gorilla", "[Gorilla]"},
-                                                                            {"Camel", "[Camel]"},
-                                                                            {"Hippo", "[Hippopotamus]"},
-                                                                            {"Deer", "[Deer]"}}};
-  for (const auto& [word, label] : kAnimals)
-    if (Has(tag, word)) return label;
-  if (Has(name, "_Brain")) return "[Brain]";
-  if (Has(name, "Heart")) return "[Heart]";
-  if (Has(name, "Lungs")) return "[Lungs]";
-  return "";
-}
+// The sniper rifle's cross-hair label for a node, from the real table.
+std::string_view Label(const std::string& tag, const std::string& name) { return game::hits::CrosshairLabel(tag, name); }
+
+// Every species of the catalogue (the catalogue test ties it to the cross-hair table's rows).
+const std::vector<SpeciesInfo>& AllSpecies() { return content::SpeciesCatalogue::Default().all(); }
 
 class CreatureModelTest : public sc::test::HeadlessWorldTest {
  protected:
   std::vector<Collider*> CollidersOf(GameObject* root) { return root->GetComponentsInChildren<Collider>(true); }
 };
 
-TEST_F(CreatureModelTest, CatalogueHoldsEverySpeciesOfTheLabelTable) {
+TEST_F(CreatureModelTest, CatalogueHoldsOneSpeciesPerCreatureRowOfTheLabelTable) {
   const auto& catalogue = content::SpeciesCatalogue::Default();
-  ASSERT_EQ(catalogue.all().size(), kSpecies.size());
-  for (const Row& row : kSpecies) {
-    const content::SpeciesInfo* s = catalogue.Find(row.species);
-    ASSERT_NE(s, nullptr) << row.species;
-    EXPECT_EQ(s->bodyTag, row.bodyTag);
-    EXPECT_EQ(s->headTag, row.headTag);
-    EXPECT_EQ(s->label, row.label);
-    EXPECT_EQ(catalogue.Find(s->armature), s) << "found by armature name too";
+  const std::vector<std::string_view> labels = game::hits::CreatureLabels();
+  ASSERT_EQ(catalogue.all().size(), labels.size());
+  std::set<std::string_view> seen;
+  for (const SpeciesInfo& s : catalogue.all()) {
+    SCOPED_TRACE(s.name);
+    // Shot resolution reads both tags as the species' row, and only the head tag as a head shot.
+    EXPECT_EQ(Label(s.bodyTag, ""), s.label);
+    EXPECT_EQ(Label(s.headTag, ""), s.label);
+    EXPECT_EQ(game::hits::ClassifySpecialShot(s.headTag, ""), game::hits::SpecialShot::Head);
+    EXPECT_EQ(game::hits::ClassifySpecialShot(s.bodyTag, ""), game::hits::SpecialShot::None);
+    EXPECT_TRUE(seen.insert(s.label).second) << "one species per row";
+    EXPECT_EQ(catalogue.Find(s.armature), &s) << "found by armature name too";
   }
+  EXPECT_EQ(seen, std::set<std::string_view>(labels.begin(), labels.end()));
 }
 
 TEST_F(CreatureModelTest, EverySpeciesHasItsTreeSkeletonAndHitParts) {
-  for (const Row& row : kSpecies) {
-    SCOPED_TRACE(row.species);
-    const CreatureParts parts = BuildCreature(row.species);
+  for (const SpeciesInfo& row : AllSpecies()) {
+    SCOPED_TRACE(row.name);
+    const CreatureParts parts = BuildCreature(row.name);
     ASSERT_TRUE(parts.valid());
     GameObject* root = parts.root;
 
@@ -194,9 +134,9 @@ TEST_F(CreatureModelTest, EverySpeciesHasItsTreeSkeletonAndHitParts) {
 }
 
 TEST_F(CreatureModelTest, ModelsKeepTheirNominalSize) {
-  for (const Row& row : kSpecies) {
-    SCOPED_TRACE(row.species);
-    const content::CreatureBlueprint* bp = content::FindBlueprint(row.species);
+  for (const SpeciesInfo& row : AllSpecies()) {
+    SCOPED_TRACE(row.name);
+    const content::CreatureBlueprint* bp = content::FindBlueprint(row.name);
     ASSERT_NE(bp, nullptr);
     const content::SpeciesInfo& s = *bp->species;
     const sc::Bounds& b = bp->body->bounds;
@@ -215,17 +155,17 @@ TEST_F(CreatureModelTest, ModelsKeepTheirNominalSize) {
 
 TEST_F(CreatureModelTest, ShotsAtFlankAndHeadHitTheTaggedColliders) {
   float x = 0.0f;
-  std::vector<std::pair<const Row*, CreatureParts>> built;
-  for (const Row& row : kSpecies) {
-    CreatureParts parts = BuildCreature(row.species);
+  std::vector<std::pair<const SpeciesInfo*, CreatureParts>> built;
+  for (const SpeciesInfo& row : AllSpecies()) {
+    CreatureParts parts = BuildCreature(row.name);
     x += 40.0f;  // apart, so no ray crosses a neighbour
     parts.root->transform().SetPosition({x, 0.0f, 0.0f});
     built.emplace_back(&row, parts);
   }
   Step();
   for (const auto& [row, parts] : built) {
-    SCOPED_TRACE(row->species);
-    const content::CreatureLayout& l = content::FindBlueprint(row->species)->layout;
+    SCOPED_TRACE(row->name);
+    const content::CreatureLayout& l = content::FindBlueprint(row->name)->layout;
     const Vector3 origin = parts.root->transform().position();
     const auto shoot = [&](const Vector3& target) {
       sc::RaycastHit hit;
@@ -281,9 +221,9 @@ TEST_F(CreatureModelTest, BodyControllersFindTheirStatesAndParameters) {
 }
 
 TEST_F(CreatureModelTest, AnimCountReachesEveryStateOfEverySpecies) {
-  for (const Row& row : kSpecies) {
-    SCOPED_TRACE(row.species);
-    const CreatureParts parts = BuildCreature(row.species);
+  for (const SpeciesInfo& row : AllSpecies()) {
+    SCOPED_TRACE(row.name);
+    const CreatureParts parts = BuildCreature(row.name);
     const content::StateNames& states = parts.species->states;
     for (int k : {1, 2, 3, 4, 5, 0, 6}) {
       parts.animator->SetInteger("AnimCount", k);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/startup/sound_bank.h"
 #include "engine/audio/audio_source.h"
 #include "engine/net/net_system.h"
 #include "engine/platform/local_notification_service.h"
@@ -54,28 +55,16 @@ TEST_F(FrontendScenesTest, StartUpPublishesItsServicesAndMovesOnToTheMenu) {
   game::Sound_Manager* sounds = game::Sound_Manager::_instance.get();
   ASSERT_NE(sounds, nullptr);
   EXPECT_EQ(sounds->gameObject().scene(), persistent);
-  const std::array<std::pair<const char*, sc::Ref<sc::AudioSource> game::Sound_Manager::*>, 14> fields{{
-      {"Sound_Menu", &game::Sound_Manager::Sound_Menu},
-      {"Sound_PlayBG", &game::Sound_Manager::Sound_PlayBG},
-      {"Sound_LeveFail", &game::Sound_Manager::Sound_LeveFail},
-      {"Sound_Levelcomplete", &game::Sound_Manager::Sound_Levelcomplete},
-      {"Sound_LevelcompleteAnim", &game::Sound_Manager::Sound_LevelcompleteAnim},
-      {"Sound_ForestTheme", &game::Sound_Manager::Sound_ForestTheme},
-      {"Sound_DesertTheme", &game::Sound_Manager::Sound_DesertTheme},
-      {"Sound_Snow", &game::Sound_Manager::Sound_Snow},
-      {"Sound_BulletMove", &game::Sound_Manager::Sound_BulletMove},
-      {"Sound_Button", &game::Sound_Manager::Sound_Button},
-      {"Sound_GunUnlocked", &game::Sound_Manager::Sound_GunUnlocked},
-      {"Sound_BloodSplit", &game::Sound_Manager::Sound_BloodSplit},
-      {"Sound_DinoAttack", &game::Sound_Manager::Sound_DinoAttack},
-      {"Sound_DinoDie", &game::Sound_Manager::Sound_DinoDie},
-  }};
+  // Every field of the manager holds the source of its own child, with a sound in it.
+  const auto fields = SoundManagerFields();
   for (const auto& [name, field] : fields) {
     const sc::AudioSource* source = (sounds->*field).get();
     ASSERT_NE(source, nullptr) << name;
+    EXPECT_EQ(source->gameObject().name(), name);
     ASSERT_NE(source->clip(), nullptr) << name;
     EXPECT_FALSE(source->clip()->empty()) << name;
   }
+  EXPECT_EQ(SoundManagerSlots().size(), fields.size()) << "one slot per field";
   EXPECT_EQ(sounds->mlist_Sounds.size(), fields.size());
   EXPECT_TRUE(sounds->Sound_Menu->isPlaying()) << "the menu starts its music";
 

@@ -123,6 +123,21 @@ TEST_F(NotificationTest, DueNotificationFiresOnceAndRepeatsMoveOn) {
   EXPECT_EQ(s.shown().size(), 3u);
 }
 
+TEST_F(NotificationTest, ReminderDueAtStartIsShownOnceBeforeTheSchedulerReplacesIt) {
+  ScheduleReminders(StartWorld(), {2, 24});
+  now += 3 * kHour;  // the game was closed when the first reminder fell due
+
+  auto& s = StartWorld();
+  std::vector<int> displayed;
+  s.SetDisplay([&](const ScheduledNotification& n) { displayed.push_back(n.id); });
+  ScheduleReminders(s, {2, 24});  // at start, before the first frame's check
+  EXPECT_EQ(displayed, std::vector<int>{1});
+  EXPECT_EQ(Ids(s), (std::vector<int>{1, 2}));
+  EXPECT_EQ(s.Pending()[0].fireTime, now + 2 * kHour) << "rescheduled from now";
+  world->StepFrames(5, test::kFrame);
+  EXPECT_EQ(displayed, std::vector<int>{1}) << "shown once";
+}
+
 TEST_F(NotificationTest, UnreadableStoredStateStartsEmpty) {
   ProfileStore::Instance().SetString(ProfileNotificationStorage::kKey, "{not json");
   auto& s = StartWorld();

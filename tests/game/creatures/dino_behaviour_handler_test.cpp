@@ -92,8 +92,8 @@ TEST_F(CreatureTest, RunAwayCreatureFollowsTheStraightLineAndFailsTheMission) {
 
 class FlyingCreatureTest : public CreatureTest {
  protected:
-  DinoBehaviourHandler* Flyer() {
-    DinoBehaviourHandler* d = OneCreature({0, 0, 0}, {0, 20, 30});
+  DinoBehaviourHandler* Flyer(int others = 1) {
+    DinoBehaviourHandler* d = OneCreature({0, 0, 0}, {0, 20, 30}, others);
     d->Is_FlyingDino = true;
     d->gameObject().AddComponent<sc::BoxCollider>();
     d->mt_FlyPos = Make("FlyPos");
@@ -134,6 +134,40 @@ TEST_F(FlyingCreatureTest, KilledFlyerFallsAndStopsStriking) {
   EXPECT_EQ(d->attackCount(), 1);
   EXPECT_EQ(d->m_DinoState, DinoState::Died_N);
 }
+
+struct FlyerKill { ShotKind kind; int others; const char* name; };
+void PrintTo(const FlyerKill& k, std::ostream* os) { *os << k.name; }
+
+class FlyerKilledByEveryShotKind : public FlyingCreatureTest, public ::testing::WithParamInterface<FlyerKill> {};
+
+// Killed while its third strike is under way: the strike never lands, whatever the shot.
+TEST_P(FlyerKilledByEveryShotKind, NeverStrikesAgainNorFailsTheMission) {
+  const FlyerKill& c = GetParam();
+  DinoBehaviourHandler* d = Flyer(c.others);
+  StepSeconds(14.5f);
+  ASSERT_EQ(d->attackCount(), 3);
+  ASSERT_EQ(gm->m_GameState, State::GamePlay);
+  d->Apply_Damage(200, c.kind);
+  if (c.others > 0) {  // the last creature instead waits for the final bullet, still in the air
+    EXPECT_EQ(d->m_DinoState, DinoState::Died_N);
+    EXPECT_NE(d->GetComponent<sc::Rigidbody>(), nullptr) << "falls under gravity";
+  }
+  StepSeconds(3.0f);  // past the strike's moment, before the body is removed
+  EXPECT_EQ(d->attackCount(), 3);
+  EXPECT_FALSE(bleed->enabled());
+  StepSeconds(7.0f);
+  EXPECT_EQ(gm->m_GameState, State::GamePlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FlyerKilledByEveryShotKind,
+                         ::testing::Values(FlyerKill{DinoBehaviourHandler::kShotHead, 1, "Head"},
+                                           FlyerKill{DinoBehaviourHandler::kShotBrain, 1, "Brain"},
+                                           FlyerKill{DinoBehaviourHandler::kShotHeart, 1, "Heart"},
+                                           FlyerKill{DinoBehaviourHandler::kShotLung, 1, "Lung"},
+                                           FlyerKill{DinoBehaviourHandler::kShotPlain, 1, "Body"},
+                                           FlyerKill{DinoBehaviourHandler::kShotBulletBody, 1, "BulletBody"},
+                                           FlyerKill{DinoBehaviourHandler::kShotPlain, 0, "FinalBulletHandOff"}),
+                         [](const ::testing::TestParamInfo<FlyerKill>& p) { return std::string(p.param.name); });
 
 TEST_F(CreatureTest, DeathDisplayByShotKind) {
   struct Case { ShotKind kind; const char* label; bool sound; bool animCountAtOnce; bool animatorOn; };

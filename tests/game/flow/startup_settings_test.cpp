@@ -11,8 +11,12 @@ namespace {
 
 class StartupSettings : public sc::test::HeadlessWorldTest {
  protected:
-  ~StartupSettings() override { sc::SystemInfo::graphicsMemorySize = savedMemory_; }
+  ~StartupSettings() override {
+    sc::SystemInfo::graphicsMemorySize = savedMemory_;
+    sc::QualitySettings::SetQualityLevel(savedLevel_);
+  }
   int savedMemory_ = sc::SystemInfo::graphicsMemorySize;
+  int savedLevel_ = sc::QualitySettings::GetQualityLevel();
 };
 
 TEST_F(StartupSettings, QualityLevelFollowsGraphicsMemory) {
@@ -29,6 +33,15 @@ TEST_F(StartupSettings, QualityLevelFollowsGraphicsMemory) {
     world.Destroy(obj);
     Step();
   }
+}
+
+TEST_F(StartupSettings, HeadlessRunTakesTheDefaultMemoryAndAMiddleLevel) {
+  // No window, so no driver report: the stated default stands and gives "Good", not the best level.
+  ASSERT_EQ(sc::SystemInfo::graphicsMemorySize, sc::SystemInfo::kDefaultGraphicsMemoryMb);
+  Make("Quality")->AddComponent<QualitySettingsInGame>();
+  Step();
+  EXPECT_EQ(sc::QualitySettings::GetQualityLevel(), 3);
+  EXPECT_EQ(sc::QualitySettings::names()[3], "Good");
 }
 
 TEST_F(StartupSettings, MainCameraCullsLayerNineAtSeventyOnly) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/game/mission/mission_scene.h"
 
 namespace game::test {
@@ -125,14 +127,17 @@ TEST_F(LevelInfoTest, AssaultWavesAdvanceAndComplete) {
 }
 
 TEST_F(LevelInfoTest, WaveBasedLevelReleasesOneCreatureEveryFourToSixSeconds) {
+  // Enough gaps that each whole number of seconds the draw allows turns up, and any it does not
+  // allow would: the gaps seen are exactly 4, 5 and 6.
+  constexpr int kCreatures = 16;
   Build(1);
-  LevelInfo* level = SniperLevel(4);
+  LevelInfo* level = SniperLevel(kCreatures);
   level->SniperInfo.mb_WaveBased = true;
   Begin();
   std::vector<DinoBehaviourHandler*> dinos = Roster(level);
-  std::vector<float> releasedAt(4, -1.0f);
-  for (int frame = 0; frame < 60 * 20; ++frame) {
-    for (int i = 0; i < 4; ++i)
+  std::vector<float> releasedAt(kCreatures, -1.0f);
+  for (int frame = 0; frame < 60 * 7 * kCreatures && releasedAt.back() < 0.0f; ++frame) {
+    for (int i = 0; i < kCreatures; ++i)
       if (releasedAt[i] < 0 && dinos[i]->mb_CanMove) {
         releasedAt[i] = sc::Time::time;
         EXPECT_EQ(dinos[i]->m_DinoState, DinoState::Run);
@@ -140,15 +145,14 @@ TEST_F(LevelInfoTest, WaveBasedLevelReleasesOneCreatureEveryFourToSixSeconds) {
     Step();
   }
   EXPECT_LT(releasedAt[0], 0.05f) << "the first at once";
-  for (int i = 1; i < 4; ++i) {
+  std::set<int> gaps;
+  for (int i = 1; i < kCreatures; ++i) {
     ASSERT_GE(releasedAt[i], 0.0f) << i;
     const float gap = releasedAt[i] - releasedAt[i - 1];
-    EXPECT_NEAR(gap, std::round(gap), 0.02f);
-    EXPECT_GE(std::round(gap), 4.0f);
-    EXPECT_LE(std::round(gap), 6.0f);
+    EXPECT_NEAR(gap, std::round(gap), 0.02f) << "whole seconds";
+    gaps.insert(static_cast<int>(std::round(gap)));
   }
-  EXPECT_GE(releasedAt[3] - releasedAt[0], 11.98f);
-  EXPECT_LE(releasedAt[3] - releasedAt[0], 18.02f);
+  EXPECT_EQ(gaps, (std::set<int>{4, 5, 6}));
 }
 
 // The first level of a mode is calm: a shot there alerts nobody. Each mode counts its own

@@ -52,6 +52,22 @@ TEST_F(TimerHandlerTest, CountdownShowsMinutesAndStopsAtZero) {
   EXPECT_EQ(timer->Text_Timer->text, last);
 }
 
+TEST_F(TimerHandlerTest, LastCountdownFrameShowsZeroNotANegativeTime) {
+  // The last frame steps past zero by a few milliseconds, or by more than a second on a long frame.
+  struct Case { float start; float dt; Format format; const char* text; };
+  for (const Case& c : {Case{0.01f, sc::test::kFrame, Format::SS_MS, "00:0s"},
+                        Case{0.01f, sc::test::kFrame, Format::MM_SS_MS, "00:00:0s"},
+                        Case{0.01f, sc::test::kFrame, Format::Auto, "00:0s"},
+                        Case{0.5f, 2.0f, Format::SS, "00"}, Case{0.5f, 2.0f, Format::MM_SS, "00:00"}}) {
+    TimerHandler* timer = MakeTimer(c.start, Type::Decrement, c.format);
+    Step(1, c.dt);
+    EXPECT_LT(timer->TimeInSec, 0.0f);
+    EXPECT_FALSE(timer->TimerCanRun);
+    EXPECT_EQ(timer->Text_Timer->text, c.text) << c.start << " by " << c.dt << " format " << static_cast<int>(c.format);
+    world.DestroyImmediate(&timer->gameObject());
+  }
+}
+
 TEST_F(TimerHandlerTest, StoppedOrZeroCountUpNeverWrites) {
   TimerHandler* stopped = MakeTimer(30.0f, Type::Decrement, Format::SS, false);
   TimerHandler* fromZero = MakeTimer(0.0f, Type::Increment, Format::SS);

@@ -57,6 +57,20 @@ TEST_F(NotificationManagerTest, StartSchedulesEveryEntryOnTheReminderChannel) {
   EXPECT_EQ(service.shown()[0].fireTime, kNow);
 }
 
+TEST_F(NotificationManagerTest, ReminderAlreadyDueAtStartIsShownOnceNotDropped) {
+  sc::NotificationChannel old;
+  old.id = "channel_id";
+  service.RegisterChannel(old);
+  service.ScheduleAt("channel_id", 1, "Hunt", "Come back", kNow - 2 * kHour);  // fell due while closed
+
+  MakeManager({{"Come back", 24}});
+  Step(3);
+  ASSERT_EQ(service.shown().size(), 1u);
+  EXPECT_EQ(service.shown()[0].fireTime, kNow - 2 * kHour);
+  ASSERT_EQ(service.Pending().size(), 1u);
+  EXPECT_EQ(service.Pending()[0].fireTime, kNow + 24 * kHour);
+}
+
 TEST_F(NotificationManagerTest, ReschedulingTwiceLeavesOnePerEntry) {
   NotificationManager* manager = MakeManager({{"one", 1}, {"two", 2}, {"three", 3}});
   manager->Notifcations();

@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/ui/ui_image.h"
+#include "game/hud/fade_in_out.h"
 #include "game/weapons/charcter_handler.h"
 #include "tests/game/weapons/sniper_scene.h"
 
@@ -62,6 +63,34 @@ TEST_F(BulletCameraTest, HeadShotDamagesOnlyWhenTheBulletArrivesThenReleasesEver
   EXPECT_FALSE(chase->chasing());
   EXPECT_FALSE(chase->GetComponent<sc::Camera>()->enabled());
   EXPECT_FALSE(rifle->obj_BullettoFollow);
+}
+
+TEST_F(BulletCameraTest, AfterArrivalTheFadeStartsAt0_8AndTheChaseEndsAt1_5) {
+  sc::GameObject* fadeObj = Make("Fade");
+  auto* fade = fadeObj->AddComponent<FadeInOut>();
+  fade->FadeImage = Make("FadeImage", fadeObj);
+  auto* image = fade->FadeImage->AddComponent<sc::UiImage>();
+  image->SetAlpha(0.0f);
+  DinoBehaviourHandler* rex = AddCreature("Rex", {0.0f, 0.0f, 40.0f}, 250.0f);
+  AddPart(rex, "Head", "Rex_Head");
+  AddCreature("Rap", {10.0f, 0.0f, 40.0f}, 100.0f);
+  StartPlay();
+  rifle->fire();
+  const sc::Ref<sc::GameObject> bullet(&FlyingBullet()->gameObject());
+  ASSERT_TRUE(StepUntilArrival());
+
+  // Seconds after the arrival frame until each thing first happens.
+  float fadeStarts = -1.0f, chaseEnds = -1.0f, bulletGone = -1.0f;
+  for (float t = sc::test::kFrame; t < 3.0f && bulletGone < 0.0f; t += sc::test::kFrame) {
+    Step();
+    if (fadeStarts < 0.0f && image->color.a > 0.0f) fadeStarts = t;
+    if (chaseEnds < 0.0f && !chase->chasing()) chaseEnds = t;
+    if (bulletGone < 0.0f && !bullet) bulletGone = t;
+  }
+  constexpr float kWithinAFrame = 1.5f * sc::test::kFrame;
+  EXPECT_NEAR(fadeStarts, 0.8f, kWithinAFrame);
+  EXPECT_NEAR(chaseEnds, 1.5f, kWithinAFrame);
+  EXPECT_NEAR(bulletGone, 1.6f, kWithinAFrame);
 }
 
 TEST_F(BulletCameraTest, HeldButtonCannotFireAgainWhileTheBulletFlies) {
