@@ -2,12 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/platform_files.h"
 
 namespace content {
 namespace {
@@ -260,16 +258,13 @@ bool SpeciesCatalogue::FromJson(std::string_view text, SpeciesCatalogue& out, st
 const SpeciesCatalogue& SpeciesCatalogue::Default() {
   static const SpeciesCatalogue catalogue = [] {
     SpeciesCatalogue c;
-    const auto path = sc::Platform::ContentDir() / "data" / "creatures.json";
-    std::ifstream in(path);
-    if (!in) {
-      sc::Log::Error("Creatures: cannot read {}", path.string());
+    const sc::FileRead file = sc::PlatformFiles::ReadContentFile(kContentPath);
+    if (!file.ok()) {
+      sc::Log::Error("Creatures: {}", file.error);
       return c;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!FromJson(text.str(), c, &error)) sc::Log::Error("Creatures: {}: {}", path.string(), error);
+    if (!FromJson(file.bytes, c, &error)) sc::Log::Error("Creatures: {}: {}", kContentPath, error);
     return c;
   }();
   return catalogue;

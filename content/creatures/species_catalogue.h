@@ -141,8 +141,10 @@ struct SpeciesInfo {
 
 class SpeciesCatalogue {
  public:
-  // The catalogue of content/data/creatures.json, loaded on first use (empty, with a logged
-  // error, when the file is missing or malformed).
+  static constexpr std::string_view kContentPath = "data/creatures.json";
+
+  // The catalogue of kContentPath, loaded on first use (empty, with a logged error, when the
+  // file is missing or malformed).
   static const SpeciesCatalogue& Default();
   // Parses a catalogue; on failure returns false and leaves `error` set.
   static bool FromJson(std::string_view text, SpeciesCatalogue& out, std::string* error);

@@ -3,16 +3,14 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
 #include "content/hud/mission_hud.h"
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/platform_files.h"
 
 namespace content {
 namespace {
@@ -260,23 +258,19 @@ GunCatalogueLoad ParseGunCatalogue(std::string_view text, std::string_view fileN
   return out;
 }
 
-GunCatalogueLoad LoadGunCatalogue(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+GunCatalogueLoad LoadGunCatalogue(std::string_view contentPath) {
+  sc::FileRead file = sc::PlatformFiles::ReadContentFile(contentPath);
+  if (!file.ok()) {
     GunCatalogueLoad out;
-    out.error = fmt::format("{}: cannot be read", path.string());
+    out.error = std::move(file.error);
     return out;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseGunCatalogue(text.str(), path.filename().string());
+  return ParseGunCatalogue(file.bytes, contentPath.substr(contentPath.rfind('/') + 1));
 }
-
-std::filesystem::path DefaultGunCataloguePath() { return sc::Platform::ContentDir() / "data" / "guns.json"; }
 
 const GunCatalogue& DefaultGunCatalogue() {
   static const GunCatalogue catalogue = [] {
-    GunCatalogueLoad load = LoadGunCatalogue(DefaultGunCataloguePath());
+    GunCatalogueLoad load = LoadGunCatalogue();
     if (!load.ok()) sc::Log::Error("Guns: {}", load.error);
     return std::move(load.catalogue);
   }();

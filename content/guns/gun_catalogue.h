@@ -2,7 +2,6 @@
 // The sniper rifles of the armoury and the missions, read from content/data/guns.json: per gun
 // its name, price, the four statistics the armoury shows, the component values of its rifle,
 // the scope picture and the look of its model. Gun n is entry n-1. Tuning a gun needs no C++.
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,12 +93,14 @@ struct GunCatalogueLoad {
   bool ok() const { return error.empty(); }
 };
 
-GunCatalogueLoad LoadGunCatalogue(const std::filesystem::path& path);
+// The shipped catalogue's content path.
+inline constexpr std::string_view kGunCatalogueFile = "data/guns.json";
+
+// Reads a catalogue from the content (PlatformFiles::ReadContentFile).
+GunCatalogueLoad LoadGunCatalogue(std::string_view contentPath = kGunCatalogueFile);
 // The same from text; `fileName` only names the source in errors.
 GunCatalogueLoad ParseGunCatalogue(std::string_view text, std::string_view fileName);
 
-// <content dir>/data/guns.json.
-std::filesystem::path DefaultGunCataloguePath();
 // The shipped catalogue, loaded once; empty (and the error logged) when the file is bad.
 const GunCatalogue& DefaultGunCatalogue();
 

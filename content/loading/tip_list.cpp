@@ -1,11 +1,9 @@
 #include "content/loading/tip_list.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/platform_files.h"
 
 namespace content {
 
@@ -52,23 +50,16 @@ bool ReadTips(std::string_view json, std::string_view fileName, std::vector<std:
   return true;
 }
 
-std::vector<std::string> LoadTips(const std::filesystem::path& file) {
+std::vector<std::string> LoadTips(std::string_view contentPath) {
   std::vector<std::string> tips;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    sc::Log::Error("{}: cannot be read; the loading screen shows no tips", file.filename().string());
+  const sc::FileRead file = sc::PlatformFiles::ReadContentFile(contentPath);
+  if (!file.ok()) {
+    sc::Log::Error("{}; the loading screen shows no tips", file.error);
     return tips;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string error;
-  if (!ReadTips(text, file.filename().string(), tips, error)) sc::Log::Error("{}", error);
+  if (!ReadTips(file.bytes, contentPath.substr(contentPath.rfind('/') + 1), tips, error)) sc::Log::Error("{}", error);
   return tips;
-}
-
-std::vector<std::string> LoadTips() {
-  const std::filesystem::path dir = sc::Platform::ContentDir();
-  if (dir.empty()) return {};
-  return LoadTips(dir / "data" / kTipsFile);
 }
 
 }  // namespace content

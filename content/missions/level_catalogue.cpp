@@ -5,7 +5,6 @@
 #include "content/missions/hunted_creature.h"
 #include "content/missions/level_loader.h"
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
 
 namespace content {
 
@@ -15,7 +14,7 @@ const LevelCatalogue& LevelCatalogue::Default() {
     LevelLoadOptions options;
     options.knownSpecies = IsKnownSpecies;
     for (game::HuntMode mode : game::kCampaignModes) {
-      LevelLoadResult r = LoadLevels(sc::Platform::ContentDir() / "data" / LevelFileName(mode), options);
+      LevelLoadResult r = LoadLevels(LevelContentPath(mode), options);
       if (!r.ok()) {
         sc::Log::Error("Levels: {}", r.error);
         continue;

@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <utility>
 
+#include "engine/platform/platform_files.h"
 #include "game/frontend/mission_scene_table.h"
 #include "game/profile/static_variables.h"
 
@@ -322,6 +321,8 @@ std::string_view LevelFileName(game::HuntMode mode) {
   }
 }
 
+std::string LevelContentPath(game::HuntMode mode) { return fmt::format("data/{}", LevelFileName(mode)); }
+
 LevelLoadResult ParseLevels(std::string_view text, std::string_view fileName, const LevelLoadOptions& options) {
   LevelLoadResult result;
   const std::string file(fileName);
@@ -341,16 +342,14 @@ LevelLoadResult ParseLevels(std::string_view text, std::string_view fileName, co
   return result;
 }
 
-LevelLoadResult LoadLevels(const std::filesystem::path& path, const LevelLoadOptions& options) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+LevelLoadResult LoadLevels(std::string_view contentPath, const LevelLoadOptions& options) {
+  sc::FileRead file = sc::PlatformFiles::ReadContentFile(contentPath);
+  if (!file.ok()) {
     LevelLoadResult r;
-    r.error = fmt::format("{}: cannot be read", path.filename().string());
+    r.error = std::move(file.error);
     return r;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseLevels(text.str(), path.filename().string(), options);
+  return ParseLevels(file.bytes, contentPath.substr(contentPath.rfind('/') + 1), options);
 }
 
 }  // namespace content

@@ -2,7 +2,6 @@
 // Reads a mode's level file (content/data/levels_dino.json, levels_deer.json, levels_wild.json).
 // A bad file is rejected as a whole with one message naming the file, the level and the field;
 // nothing throws out of here.
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,11 +22,14 @@ struct LevelLoadResult {
   bool ok() const { return error.empty(); }
 };
 
-LevelLoadResult LoadLevels(const std::filesystem::path& path, const LevelLoadOptions& options = {});
+// Reads a level file from the content ("data/levels_deer.json").
+LevelLoadResult LoadLevels(std::string_view contentPath, const LevelLoadOptions& options = {});
 // The same for text already read; `fileName` only names the file in the message.
 LevelLoadResult ParseLevels(std::string_view text, std::string_view fileName, const LevelLoadOptions& options = {});
 
 // The file of a campaign mode under content/data: "levels_dino.json"...; empty for another mode.
 std::string_view LevelFileName(game::HuntMode mode);
+// Its content path: "data/levels_dino.json"...
+std::string LevelContentPath(game::HuntMode mode);
 
 }  // namespace content

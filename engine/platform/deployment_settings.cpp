@@ -3,14 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "engine/core/log.h"
 #include "engine/platform/log_text.h"
 #include "engine/platform/open_url_policy.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/platform_files.h"
 
 namespace sc {
 namespace {
@@ -132,26 +130,17 @@ bool DeploymentSettings::Parse(std::string_view text, DeploymentSettings& out, s
   return true;
 }
 
-bool DeploymentSettings::Load(const std::filesystem::path& path) {
+bool DeploymentSettings::Load(std::string_view contentPath) {
   DeploymentSettings s;
   bool used = false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error("Deployment: cannot read '{}'; using built-in defaults", PrintableForLog(path.string()));
+  const FileRead file = PlatformFiles::ReadContentFile(contentPath, kMaxFileBytes);
+  std::string error;
+  if (!file.ok()) {
+    Log::Error("Deployment: {}; using built-in defaults", file.error);
+  } else if (!Parse(file.bytes, s, error)) {
+    Log::Error("Deployment: {} is bad ({}); using built-in defaults", contentPath, error);
   } else {
-    std::string text;
-    text.resize(kMaxFileBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    std::string error;
-    if (text.size() > kMaxFileBytes) {
-      Log::Error("Deployment: '{}' is larger than {} bytes; using built-in defaults", PrintableForLog(path.string()),
-                 kMaxFileBytes);
-    } else if (!Parse(text, s, error)) {
-      Log::Error("Deployment: '{}' is bad ({}); using built-in defaults", PrintableForLog(path.string()), error);
-    } else {
-      used = true;
-    }
+    used = true;
   }
   ApplyEnvironment(s);
   LogSummary(s);
@@ -160,17 +149,7 @@ bool DeploymentSettings::Load(const std::filesystem::path& path) {
 }
 
 const DeploymentSettings& DeploymentSettings::Get() {
-  if (!Current()) {
-    const std::filesystem::path content = Platform::ContentDir();
-    if (content.empty()) {
-      Log::Error("Deployment: no content folder; using built-in defaults");
-      DeploymentSettings s;
-      ApplyEnvironment(s);
-      Current() = std::move(s);
-    } else {
-      Load(content / "data" / "deployment.json");
-    }
-  }
+  if (!Current()) Load();
   return *Current();
 }
 

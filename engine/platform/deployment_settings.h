@@ -4,7 +4,6 @@
 // content/data/deployment.json; $SCOPECLAW_PROMO_URL replaces the promotion list address.
 // A missing or bad file logs an error and leaves the built-in defaults, which are safe (placeholder
 // advert units, an address that resolves nowhere).
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,10 +31,13 @@ struct DeploymentSettings {
   // Keys that are absent keep the values already in `out`.
   static bool Parse(std::string_view json, DeploymentSettings& out, std::string& error);
 
-  // Loads the file into the process-wide settings (defaults when it is missing or bad, with an
-  // error logged), then applies the environment override. Returns true when the file was used.
-  static bool Load(const std::filesystem::path& path);
-  // The process-wide settings; the first call loads <ContentDir>/data/deployment.json.
+  static constexpr std::string_view kContentPath = "data/deployment.json";
+
+  // Loads the content file into the process-wide settings (defaults when it is missing or bad,
+  // with an error logged), then applies the environment override. Returns true when the file was
+  // used.
+  static bool Load(std::string_view contentPath = kContentPath);
+  // The process-wide settings; the first call loads kContentPath.
   static const DeploymentSettings& Get();
   // Replaces the process-wide settings (tests, tools); the environment override is not applied.
   static void Set(const DeploymentSettings& settings);

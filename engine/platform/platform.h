@@ -1,13 +1,12 @@
 #pragma once
-// The device the game runs on: its name, opening addresses in the browser or store, the screen
-// sleep setting and where the content folder is.
+// The device the game runs on: its name, opening addresses in the browser or store and the screen
+// sleep setting. Its files (content, data folder) are PlatformFiles' (platform_files.h).
 //
 // OpenURL accepts http, https and "market://details?id=<package>" (mapped to the web store page
 // of DeploymentSettings); everything else is refused and logged. Every accepted address is
 // recorded (OpenedUrls) and handed to the launcher. The default launcher calls SDL_OpenURL only
 // when SDL video is running and the world is not headless; otherwise it only logs, so tests and
 // headless runs never start a browser.
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,11 +36,6 @@ class Platform {
   // is running, otherwise only remembered (the window code applies ScreenSleepAllowed()).
   static void SetScreenSleep(bool allow);
   static bool ScreenSleepAllowed();
-
-  // The folder holding the game's content (the one with a "data" folder inside): $SCOPECLAW_CONTENT
-  // first, then a "content" folder next to the executable or in one of its parents, then in the
-  // working directory or one of its parents. Empty (and an error logged) when none is found.
-  static std::filesystem::path ContentDir();
 };
 
 }  // namespace sc

@@ -45,7 +45,7 @@ class ProfileStore {
   // True when the values live only in memory (asked for, or the file could not be used).
   bool IsInMemory() const { return inMemory_; }
 
-  // "$XDG_DATA_HOME/scopeclaw/profile.db", else "$HOME/.local/share/scopeclaw/profile.db".
+  // "profile.db" in the writable data folder (PlatformFiles::DataDir, which creates the folder).
   static std::string DefaultPath();
   // The --profile value if given, else $SCOPECLAW_PROFILE, else DefaultPath().
   static std::string ResolvePath(std::optional<std::string> cliProfilePath);

@@ -3,32 +3,27 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace sc {
 
 struct Font::Impl {
-  std::vector<unsigned char> data;
+  std::string data;
   stbtt_fontinfo info{};
 };
 
 Font::Font() : impl_(std::make_unique<Impl>()) {}
 Font::~Font() = default;
 
-std::unique_ptr<Font> Font::Load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open font file " + path;
-    return nullptr;
-  }
+std::unique_ptr<Font> Font::FromBytes(std::string bytes, const std::string& name, std::string& error) {
   std::unique_ptr<Font> font(new Font());
-  font->path_ = path;
-  font->impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  const unsigned char* bytes = font->impl_->data.data();
-  const int offset = font->impl_->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes, 0);
-  if (offset < 0 || !stbtt_InitFont(&font->impl_->info, bytes, offset)) {
-    error = "not a usable TrueType font: " + path;
+  font->name_ = name;
+  font->impl_->data = std::move(bytes);
+  const auto* data = reinterpret_cast<const unsigned char*>(font->impl_->data.data());
+  constexpr size_t kOffsetTableBytes = 12;  // the least a font file starts with
+  const int offset =
+      font->impl_->data.size() < kOffsetTableBytes ? -1 : stbtt_GetFontOffsetForIndex(data, 0);
+  if (offset < 0 || !stbtt_InitFont(&font->impl_->info, data, offset)) {
+    error = "not a usable TrueType font: " + name;
     return nullptr;
   }
   font->emScale_ = stbtt_ScaleForMappingEmToPixels(&font->impl_->info, 1.0f);

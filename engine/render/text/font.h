@@ -39,10 +39,11 @@ class Font {
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;
 
-  // Reads a .ttf file; returns null and fills error when it cannot be used.
-  static std::unique_ptr<Font> Load(const std::string& path, std::string& error);
+  // A font from the bytes of a .ttf file; null, with error filled, when they are not a usable
+  // font. `name` names it in errors.
+  static std::unique_ptr<Font> FromBytes(std::string bytes, const std::string& name, std::string& error);
 
-  const std::string& path() const { return path_; }
+  const std::string& name() const { return name_; }
   // Metrics for an em size in pixels.
   float Ascent(float pixelSize) const { return ascent_ * Scale(pixelSize); }
   float Descent(float pixelSize) const { return descent_ * Scale(pixelSize); }  // negative
@@ -67,7 +68,7 @@ class Font {
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  std::string path_;
+  std::string name_;
   float emScale_ = 0;  // font units to pixels per pixel of em size
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;
   mutable std::unordered_map<uint32_t, int> glyphIndex_;

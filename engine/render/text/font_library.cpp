@@ -1,11 +1,10 @@
 #include "engine/render/text/font_library.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <vector>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/platform/platform_files.h"
 #include "engine/render/text/font.h"
 
 namespace sc {
@@ -27,12 +26,11 @@ Font* LoadSlot(bool bold) {
   if (!slot.tried) {
     slot.tried = true;
     const char* file = bold ? FontLibrary::kBoldFile : FontLibrary::kRegularFile;
-    const std::string path = FontLibrary::Locate(file);
-    if (path.empty()) {
-      slot.error = std::string("font ") + file +
-                   " not found (install the package fonts-dejavu-core or set SC_FONT_DIR)";
+    FileRead read = PlatformFiles::ReadFont(file);
+    if (!read.ok()) {
+      slot.error = "font " + read.error + " (the build copies it from the package fonts-dejavu-core)";
     } else {
-      slot.font = Font::Load(path, slot.error);
+      slot.font = Font::FromBytes(std::move(read.bytes), file, slot.error);
     }
     if (!slot.font) Log::Error("text: {}", slot.error);
   }
@@ -40,21 +38,6 @@ Font* LoadSlot(bool bold) {
 }
 
 }  // namespace
-
-std::string FontLibrary::Locate(std::string_view fileName) {
-  std::vector<std::filesystem::path> dirs;
-  if (const char* env = std::getenv("SC_FONT_DIR"); env && *env) dirs.emplace_back(env);
-  for (const char* d : {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/dejavu",
-                        "/usr/share/fonts/TTF", "/usr/local/share/fonts", "/usr/share/fonts",
-                        "/system/fonts"})
-    dirs.emplace_back(d);
-  std::error_code ec;
-  for (const auto& dir : dirs) {
-    auto candidate = dir / fileName;
-    if (std::filesystem::is_regular_file(candidate, ec)) return candidate.string();
-  }
-  return {};
-}
 
 Font* FontLibrary::Regular() { return LoadSlot(false); }
 Font* FontLibrary::Bold() { return LoadSlot(true); }

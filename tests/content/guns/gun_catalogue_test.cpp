@@ -2,15 +2,13 @@
 // complaints about bad files.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "content/guns/gun_catalogue.h"
+#include "engine/platform/platform_files.h"
 
 namespace content {
 namespace {
@@ -18,19 +16,14 @@ namespace {
 using json = nlohmann::json;
 
 const GunCatalogue& Shipped() {
-  static const GunCatalogueLoad load = LoadGunCatalogue(DefaultGunCataloguePath());
+  static const GunCatalogueLoad load = LoadGunCatalogue();
   return load.catalogue;
 }
 
-json ShippedJson() {
-  std::ifstream in(DefaultGunCataloguePath());
-  std::stringstream text;
-  text << in.rdbuf();
-  return json::parse(text.str());
-}
+json ShippedJson() { return json::parse(sc::PlatformFiles::ReadContentFile(kGunCatalogueFile).bytes); }
 
 TEST(GunCatalogue, ShippedFileLoads) {
-  const GunCatalogueLoad load = LoadGunCatalogue(DefaultGunCataloguePath());
+  const GunCatalogueLoad load = LoadGunCatalogue();
   ASSERT_TRUE(load.ok()) << load.error;
   const GunCatalogue& c = load.catalogue;
   ASSERT_GE(c.sniperCount(), 5);
@@ -139,10 +132,9 @@ TEST(GunCatalogue, BadFilesAreRejectedWithTheirName) {
   doc["snipers"][0].erase("name");
   EXPECT_NE(ParseGunCatalogue(doc.dump(), "guns.json").error.find("guns.json: sniper 1: name: missing"), std::string::npos);
 
-  const std::filesystem::path missing = std::filesystem::path(testing::TempDir()) / "no_such_guns.json";
-  const GunCatalogueLoad load = LoadGunCatalogue(missing);
+  const GunCatalogueLoad load = LoadGunCatalogue("data/no_such_guns.json");
   EXPECT_FALSE(load.ok());
-  EXPECT_NE(load.error.find("no_such_guns.json: cannot be read"), std::string::npos) << load.error;
+  EXPECT_EQ(load.error, "data/no_such_guns.json: no such content file");
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "content/missions/level_object_builder.h"
 #include "content/missions/sniper_mission_scene.h"
 #include "content/missions/stand_frame.h"
-#include "engine/platform/platform.h"
 #include "game/frontend/mission_scene_table.h"
 #include "game/profile/static_variables.h"
 
@@ -39,7 +38,7 @@ const std::vector<LevelSpec>& Shipped() {
     content::LevelLoadOptions options;
     options.knownSpecies = content::IsKnownSpecies;
     for (int mode = 0; mode < 3; ++mode) {
-      auto r = content::LoadLevels(sc::Platform::ContentDir() / "data" / content::LevelFileName(game::HuntModeOf(mode)), options);
+      auto r = content::LoadLevels(content::LevelContentPath(game::HuntModeOf(mode)), options);
       EXPECT_TRUE(r.ok()) << r.error;
       EXPECT_EQ(game::ModeIndex(r.file.mode), mode);
       for (LevelSpec& l : r.file.levels) all.push_back(std::move(l));

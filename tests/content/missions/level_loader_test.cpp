@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include <unistd.h>
-
 #include "content/missions/level_loader.h"
+#include "tests/engine/platform/content_dir_scope.h"
 
 namespace {
 
@@ -146,17 +143,19 @@ TEST(LevelLoader, TextThatIsNotJsonOrAMissingFileIsAMessage) {
   EXPECT_EQ(ParseLevels("{\"mode\": 0, \"levels\": [", "levels_wild.json").error,
             "levels_wild.json: not valid JSON (byte 24)");
   EXPECT_EQ(ParseLevels("[1, 2]", "levels_wild.json").error, "levels_wild.json: (top): must be an object");
-  const auto missing = content::LoadLevels(std::filesystem::temp_directory_path() / "sc-no-such-dir" / "levels_deer.json");
-  EXPECT_EQ(missing.error, "levels_deer.json: cannot be read");
+  EXPECT_EQ(content::LoadLevels("data/levels_none.json").error, "data/levels_none.json: no such content file");
 }
 
-TEST(LevelLoader, LoadsAFileFromDisk) {
-  const auto path = std::filesystem::temp_directory_path() / ("sc-levels-" + std::to_string(::getpid()) + ".json");
-  std::ofstream(path) << GoodFile().dump();
-  const auto r = content::LoadLevels(path, KnownSpecies());
-  std::filesystem::remove(path);
+TEST(LevelLoader, LoadsAFileFromTheContent) {
+  sc::test::ContentDirScope scope;
+  scope.Write("data/levels_dino.json", GoodFile().dump());
+  const auto r = content::LoadLevels(content::LevelContentPath(game::HuntMode::Dino), KnownSpecies());
   ASSERT_TRUE(r.ok()) << r.error;
   EXPECT_EQ(r.file.levels.size(), 1u);
+  json bad = GoodFile();
+  bad["mode"] = 3;
+  scope.Write("data/levels_dino.json", bad.dump());
+  EXPECT_EQ(content::LoadLevels("data/levels_dino.json").error, "levels_dino.json: mode: must be from 0 to 2, not 3");
 }
 
 }  // namespace

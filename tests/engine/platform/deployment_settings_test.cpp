@@ -4,9 +4,8 @@
 #include <stdlib.h>
 
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
+#include "tests/engine/platform/content_dir_scope.h"
 #include "tests/engine/platform/info_log_scope.h"
-#include "tests/engine/store/temp_dir.h"
 
 namespace sc {
 namespace {
@@ -16,22 +15,20 @@ class DeploymentSettingsTest : public ::testing::Test {
   void SetUp() override { unsetenv("SCOPECLAW_PROMO_URL"); }
   void TearDown() override {
     unsetenv("SCOPECLAW_PROMO_URL");
-    unsetenv("SCOPECLAW_CONTENT");
     DeploymentSettings::Set(DeploymentSettings{});
   }
-  test::TempDir dir;
 };
 
 TEST_F(DeploymentSettingsTest, LoadsAFileAndTheEnvironmentOverridesTheListAddress) {
-  const std::string path = dir.File("deployment.json");
-  test::WriteBytes(path, R"({
+  test::ContentDirScope content;
+  content.Write("data/deployment.json", R"({
     "packageIdentifier": "org.example.hunt", "productName": "Hunt", "storeHost": "store.example.org",
     "adverts": {"testMode": false, "interstitialUnitId": "unit-inter-123456", "rewardedUnitId": "unit-rew-654321",
                 "testDeviceIds": ["AAAABBBBCCCCDDDDEEEEFFFF00001111"]},
     "promotionListUrl": "https://promo.example.org/Apps.xml"})");
   test::InfoLogScope info;
   LogCapture log;
-  ASSERT_TRUE(DeploymentSettings::Load(path));
+  ASSERT_TRUE(DeploymentSettings::Load());
   EXPECT_TRUE(log.Contains("Deployment: package org.example.hunt"));
   const DeploymentSettings& s = DeploymentSettings::Get();
   EXPECT_EQ(s.packageIdentifier, "org.example.hunt");
@@ -50,7 +47,7 @@ TEST_F(DeploymentSettingsTest, LoadsAFileAndTheEnvironmentOverridesTheListAddres
   }
 
   setenv("SCOPECLAW_PROMO_URL", "http://127.0.0.1:8123/Apps.xml", 1);
-  ASSERT_TRUE(DeploymentSettings::Load(path));
+  ASSERT_TRUE(DeploymentSettings::Load());
   EXPECT_EQ(DeploymentSettings::Get().promotionListUrl, "http://127.0.0.1:8123/Apps.xml");
   EXPECT_EQ(DeploymentSettings::Get().packageIdentifier, "org.example.hunt");
 }
@@ -67,32 +64,26 @@ TEST_F(DeploymentSettingsTest, BadOrMissingFilesGiveDefaultsAndAnError) {
       R"({"adverts": {"testMode": "yes"}})",
       R"({"productName": "line\nbreak"})",
   };
+  test::ContentDirScope content;
   for (const char* text : bad) {
-    const std::string path = dir.File("bad.json");
-    test::WriteBytes(path, text);
+    content.Write("data/bad.json", text);
     LogCapture log;
-    EXPECT_FALSE(DeploymentSettings::Load(path)) << text;
+    EXPECT_FALSE(DeploymentSettings::Load("data/bad.json")) << text;
     EXPECT_EQ(log.Count(LogLevel::Error), 1) << text;
     EXPECT_EQ(DeploymentSettings::Get().packageIdentifier, defaults.packageIdentifier) << text;
     EXPECT_EQ(DeploymentSettings::Get().storeHost, defaults.storeHost) << text;
   }
   LogCapture log;
-  EXPECT_FALSE(DeploymentSettings::Load(dir.File("missing.json")));
-  EXPECT_TRUE(log.Contains("cannot read"));
+  EXPECT_FALSE(DeploymentSettings::Load("data/missing.json"));
+  EXPECT_TRUE(log.Contains("data/missing.json: no such content file"));
   EXPECT_EQ(DeploymentSettings::Get().productName, "Scope & Claw");
 }
 
 TEST_F(DeploymentSettingsTest, TheShippedFileIsFoundAndValid) {
-  const auto content = Platform::ContentDir();  // found from the test executable's folder upwards
-  ASSERT_FALSE(content.empty());
   LogCapture log;
-  EXPECT_TRUE(DeploymentSettings::Load(content / "data" / "deployment.json"));
+  EXPECT_TRUE(DeploymentSettings::Load());  // found from the test executable's folder upwards
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
   EXPECT_EQ(DeploymentSettings::Get().productName, "Scope & Claw");
-
-  std::filesystem::create_directories(dir.path() / "data");
-  setenv("SCOPECLAW_CONTENT", dir.path().c_str(), 1);
-  EXPECT_EQ(Platform::ContentDir(), std::filesystem::weakly_canonical(dir.path()));
 }
 
 }  // namespace

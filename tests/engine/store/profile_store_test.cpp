@@ -161,38 +161,32 @@ class ProfilePathTest : public ::testing::Test {
   std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 
-TEST_F(ProfilePathTest, ResolvesCommandLineThenEnvironmentThenDataHome) {
+// Where the data folder itself is (XDG_DATA_HOME, HOME) is tested with PlatformFiles.
+TEST_F(ProfilePathTest, ResolvesCommandLineThenEnvironmentThenTheDataFolder) {
+  TempDir dir;
+  setenv("XDG_DATA_HOME", dir.path().c_str(), 1);
+  const std::string inDataFolder = dir.File("scopeclaw/profile.db");
   struct Case {
-    const char* xdg;
-    const char* home;
     const char* env;
     std::optional<std::string> cli;
     std::string expected;
   };
   const Case cases[] = {
-      {"/data", "/home/u", nullptr, std::nullopt, "/data/scopeclaw/profile.db"},
-      {nullptr, "/home/u", nullptr, std::nullopt, "/home/u/.local/share/scopeclaw/profile.db"},
-      {"", "/home/u", nullptr, std::nullopt, "/home/u/.local/share/scopeclaw/profile.db"},
-      {"relative", "/home/u", nullptr, std::nullopt, "/home/u/.local/share/scopeclaw/profile.db"},
-      {"/data", "/home/u", "/env/p.db", std::nullopt, "/env/p.db"},
-      {"/data", "/home/u", "/env/p.db", "/cli/p.db", "/cli/p.db"},
-      {"/data", "/home/u", "", std::string(""), "/data/scopeclaw/profile.db"},
+      {nullptr, std::nullopt, inDataFolder},
+      {"/env/p.db", std::nullopt, "/env/p.db"},
+      {"/env/p.db", "/cli/p.db", "/cli/p.db"},
+      {"", std::string(""), inDataFolder},
   };
   for (const Case& c : cases) {
-    auto set = [](const char* name, const char* value) {
-      if (value) {
-        setenv(name, value, 1);
-      } else {
-        unsetenv(name);
-      }
-    };
-    set("XDG_DATA_HOME", c.xdg);
-    set("HOME", c.home);
-    set("SCOPECLAW_PROFILE", c.env);
+    if (c.env) {
+      setenv("SCOPECLAW_PROFILE", c.env, 1);
+    } else {
+      unsetenv("SCOPECLAW_PROFILE");
+    }
     EXPECT_EQ(ProfileStore::ResolvePath(c.cli), c.expected)
-        << "xdg=" << (c.xdg ? c.xdg : "(unset)") << " env=" << (c.env ? c.env : "(unset)")
-        << " cli=" << c.cli.value_or("(none)");
+        << "env=" << (c.env ? c.env : "(unset)") << " cli=" << c.cli.value_or("(none)");
   }
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("scopeclaw")));
 }
 
 TEST_F(ProfilePathTest, InstanceOpensResolvedPathLazilyAndOpenReplacesIt) {
