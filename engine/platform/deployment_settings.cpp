@@ -56,9 +56,9 @@ void ApplyEnvironment(DeploymentSettings& s) {
 }
 
 void LogSummary(const DeploymentSettings& s) {
-  Log::Info("Deployment: package {}, store {}, adverts {} (interstitial {}, rewarded {}, {} test device(s))",
-            s.packageIdentifier, s.storeHost, s.advertTestMode ? "test mode" : "live",
-            RedactIdentifier(s.interstitialUnitId), RedactIdentifier(s.rewardedUnitId), s.testDeviceIds.size());
+  Log::Debug("Deployment: package {}, store {}, adverts {} (interstitial {}, rewarded {}, {} test device(s))",
+             s.packageIdentifier, s.storeHost, s.advertTestMode ? "test mode" : "live",
+             RedactIdentifier(s.interstitialUnitId), RedactIdentifier(s.rewardedUnitId), s.testDeviceIds.size());
 }
 
 }  // namespace

@@ -80,9 +80,9 @@ void GameManager::OnDisable() {
 
 void GameManager::Start() {
   const int mode = SV::_iSelectedMode;
-  sc::Log::Info("------ MODE :::: {}", mode);
+  sc::Log::Debug("------ MODE :::: {}", mode);
   if (mode == 3) {
-    sc::Log::Info("------ FreeMode");
+    sc::Log::Debug("------ FreeMode");
     SetActive(_gFreeWorld, true);
     if (FreeWorldHandler::_instance) SetActive(FreeWorldHandler::_instance->_gFreeWorldUI, true);
   } else {
@@ -194,7 +194,7 @@ void GameManager::Set_InitialProperties() {
   const int sniperGun = SV::mi_Selected_Sniper;
   const bool xrayLevel = (mode == 0 && SV::mi_CurrentLevel == 4) || (mode == 1 && SV::mi_CurrentDeerLevel == 4);
   if (mode != 3 && xrayLevel && sniperGun >= 2) {
-    sc::Log::Info("---- XRAY");
+    sc::Log::Debug("---- XRAY");
     if (hud) {
       StartCoroutine(hud->Show_XRayPopup(1.0f, true));
       SetActive(hud->mg_XRayTuto, true);
