@@ -148,7 +148,8 @@ bool DeploymentSettings::Load(const std::filesystem::path& path) {
       Log::Error("Deployment: '{}' is larger than {} bytes; using built-in defaults", PrintableForLog(path.string()),
                  kMaxFileBytes);
     } else if (!Parse(text, s, error)) {
-      Log::Error("Deployment: '{}' is bad ({}); using built-in defaults", PrintableForLog(path.string()), error);
+      Log::Error("Deployment: '{}' is bad ({}); using built-in defaults", PrintableForLog(path.string()),
+                 PrintableForLog(error));
     } else {
       used = true;
     }
