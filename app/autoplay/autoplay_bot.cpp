@@ -84,7 +84,7 @@ void AutoplayBot::GiveUp() {
     for (const char* name : {"Btn_Pause", "Btn_Resume", "Btn_Menu", "Btn_Play", "Btn_Begin"})
       if (sc::RectTransform* w = ctx_.widgets.Any(name)) {
         sc::GameObject* hit = ctx_.world.Service<sc::UiSystem>().Raycast(w->screenCentre());
-        sc::Log::Info("autoplay: {} is {}, a touch on it reaches '{}'", name,
+        sc::Log::Debug("autoplay: {} is {}, a touch on it reaches '{}'", name,
                       w->gameObject().activeInHierarchy() ? "on" : "off", hit ? hit->name() : "nothing");
       }
   ctx_.out << "autoplay: stuck " << Doing() << " in scene '" << ctx_.world.activeScene().name() << "'" << std::endl;
@@ -110,7 +110,7 @@ void AutoplayBot::Tick() {
   if (options_.settings.trace) {
     const std::string doing = Doing();
     if (doing != lastDoing_) {
-      sc::Log::Info("autoplay: {:.2f} s in '{}': {}", ctx_.now, scene, doing);
+      sc::Log::Debug("autoplay: {:.2f} s in '{}': {}", ctx_.now, scene, doing);
       lastDoing_ = doing;
     }
   }

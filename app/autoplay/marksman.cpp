@@ -315,7 +315,7 @@ void Marksman::TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& 
   if (ctx_.settings.trace && std::floor(ctx_.now) != std::floor(ctx_.now - dt)) {
     sc::RaycastHit h;
     const bool hit = sc::Physics::Raycast(cam.transform().position(), cam.transform().forward(), kShotRange, h) && h.collider;
-    sc::Log::Info("autoplay: on {} ({}): off by {:.3f}, {:.3f} degrees, hit chance {:.2f}, cross-hair on '{}'",
+    sc::Log::Debug("autoplay: on {} ({}): off by {:.3f}, {:.3f} degrees, hit chance {:.2f}, cross-hair on '{}'",
                   target_->gameObject().name(), PartName(aim.kind), error.yaw, error.pitch, HitFraction(cam, aim),
                   hit ? h.collider->gameObject().name() : "nothing");
   }
@@ -344,7 +344,7 @@ void Marksman::TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& 
   if (ctx_.moments.Announce(Moment::Scope)) return;
   if (ctx_.settings.trace) {
     const CreatureView* v = watch_.Find(target_.get());
-    sc::Log::Info("autoplay: {:.2f} s: shot {} at {} ({:.0f} m, {:.1f} m/s), aiming at its {}, {:.2f} hit chance", ctx_.now, shots_ + 1,
+    sc::Log::Debug("autoplay: {:.2f} s: shot {} at {} ({:.0f} m, {:.1f} m/s), aiming at its {}, {:.2f} hit chance", ctx_.now, shots_ + 1,
                   target_->gameObject().name(), v ? v->distance : 0.0f, v ? sc::math::Magnitude(v->velocity) : 0.0f,
                   aim.wakeUp ? "middle" : PartName(aim.kind), aim.wakeUp ? 0.0f : HitFraction(cam, aim));
   }

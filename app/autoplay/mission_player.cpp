@@ -138,7 +138,7 @@ void MissionPlayer::End() {
     Record(complete);
     const game::InGameUIHandler* hud = game::InGameUIHandler::_instance.get();
     if (ctx_.settings.trace && !complete && hud && hud->Text_LFReason)
-      sc::Log::Info("autoplay: the mission failed: {}", hud->Text_LFReason->text);
+      sc::Log::Debug("autoplay: the mission failed: {}", hud->Text_LFReason->text);
   }
   if (ctx_.moments.Announce(Moment::Result)) return;
   if (sc::RectTransform* w = ctx_.widgets.Tappable(leave); w && ctx_.hands.Tap(*w)) {

@@ -25,6 +25,7 @@ std::string Usage() {
          "  --coins N           with --autoplay: set the coin balance before playing\n"
          "  --screenshot-at M   with --autoplay and --screenshot: capture at moment M\n"
          "                      (menu, armoury, loading, objective, scope, bullet, result)\n"
+         "  --verbose           also show the trace lines the game writes as it runs\n"
          "  --help              show this text\n";
 }
 
@@ -44,6 +45,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {

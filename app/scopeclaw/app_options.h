@@ -18,6 +18,7 @@ struct AppOptions {
   std::string autoplay;
   std::optional<int> coins;   // coin balance set before the bot plays
   std::string screenshotAt;   // with --autoplay and --screenshot: the moment to capture
+  bool verbose = false;       // the console shows Debug lines (the game's traces) too
   bool help = false;
 };
 

@@ -64,6 +64,7 @@ std::string AutoplayOptions(const AppOptions& options, autoplay::BotOptions& out
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+  if (options.verbose) sc::Log::SetMinimumLevel(sc::LogLevel::Debug);
   if (options.headless && !options.screenshotPath.empty()) {
     std::fprintf(stderr, "scopeclaw: --screenshot draws a window; leave out --headless\n");
     return 2;
@@ -74,6 +75,8 @@ int RunGame(const AppOptions& options) {
       std::fprintf(stderr, "scopeclaw: %s\n", error.c_str());
       return 2;
     }
+    // The bot's trace lines are Debug lines: asking for them lets them through.
+    if (botOptions.settings.trace) sc::Log::SetMinimumLevel(sc::LogLevel::Debug);
   }
   sc::Random::Seed(options.seed.value_or(kDefaultSeed));
   // The bot never plays on the player's own profile unless it is given one.

@@ -24,7 +24,7 @@ AudioSystem::AudioSystem(World&) {
                             ? OpenAlAudioBackend::Output::Loopback
                             : OpenAlAudioBackend::Output::Device;
     if (auto openal = OpenAlAudioBackend::Open(output, error)) {
-      Log::Info("audio: OpenAL Soft on '{}'", openal->deviceName());
+      Log::Debug("audio: OpenAL Soft on '{}'", openal->deviceName());
       backend_ = std::move(openal);
       active_ = gPreferred;
     } else {

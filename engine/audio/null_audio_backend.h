@@ -1,10 +1,9 @@
 #pragma once
 // The silent backend of headless runs and tests: every voice is a VoiceClock advanced by the
 // frame's real time.
-#include <vector>
-
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/voice_clock.h"
+#include "engine/audio/voice_pool.h"
 
 namespace sc {
 
@@ -30,13 +29,9 @@ class NullAudioBackend : public AudioBackend {
   struct Voice {
     VoiceClock clock;
     float gain = 1.0f;
-    bool inUse = false;
   };
-  Voice* Find(VoiceId v);
-  const Voice* Find(VoiceId v) const;
 
-  std::vector<Voice> voices_;
-  std::vector<VoiceId> free_;
+  VoicePool<Voice> voices_;
 };
 
 }  // namespace sc

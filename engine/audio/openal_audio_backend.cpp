@@ -72,12 +72,7 @@ std::unique_ptr<OpenAlAudioBackend> OpenAlAudioBackend::Open(Output output, std:
 OpenAlAudioBackend::~OpenAlAudioBackend() {
   if (context_) {
     MakeCurrent();
-    for (Voice& v : voices_)
-      if (v.inUse && v.source) {
-        alSourceStop(v.source);
-        alSourcei(v.source, AL_BUFFER, 0);
-        alDeleteSources(1, &v.source);
-      }
+    voices_.ForEach(&ReleaseSource);
     for (auto& [id, cached] : buffers_) alDeleteBuffers(1, &cached.buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
@@ -90,9 +85,9 @@ void OpenAlAudioBackend::MakeCurrent() const {
 }
 
 OpenAlAudioBackend::Voice* OpenAlAudioBackend::Find(VoiceId v) {
-  if (v == kNoVoice || v > voices_.size() || !voices_[v - 1].inUse) return nullptr;
-  MakeCurrent();
-  return &voices_[v - 1];
+  Voice* voice = voices_.Find(v);
+  if (voice) MakeCurrent();
+  return voice;
 }
 
 const OpenAlAudioBackend::Voice* OpenAlAudioBackend::Find(VoiceId v) const {
@@ -106,17 +101,8 @@ float OpenAlAudioBackend::MaxOffset(const AudioClip& clip) {
 
 VoiceId OpenAlAudioBackend::CreateVoice() {
   MakeCurrent();
-  VoiceId id;
-  if (!free_.empty()) {
-    id = free_.back();
-    free_.pop_back();
-  } else {
-    voices_.emplace_back();
-    id = static_cast<VoiceId>(voices_.size());
-  }
-  Voice& voice = voices_[id - 1];
-  voice = Voice{};
-  voice.inUse = true;
+  const VoiceId id = voices_.Create();
+  Voice& voice = *voices_.Find(id);
   alGetError();
   alGenSources(1, &voice.source);
   if (alGetError() != AL_NO_ERROR) {
@@ -133,16 +119,19 @@ VoiceId OpenAlAudioBackend::CreateVoice() {
   return id;
 }
 
+void OpenAlAudioBackend::ReleaseSource(Voice& voice) {
+  if (!voice.source) return;
+  alSourceStop(voice.source);
+  alSourcei(voice.source, AL_BUFFER, 0);
+  alDeleteSources(1, &voice.source);
+  voice.source = 0;
+}
+
 void OpenAlAudioBackend::DestroyVoice(VoiceId v) {
   Voice* voice = Find(v);
   if (!voice) return;
-  if (voice->source) {
-    alSourceStop(voice->source);
-    alSourcei(voice->source, AL_BUFFER, 0);
-    alDeleteSources(1, &voice->source);
-  }
-  *voice = Voice{};
-  free_.push_back(v);
+  ReleaseSource(*voice);
+  voices_.Destroy(v);
 }
 
 void OpenAlAudioBackend::PurgeExpiredBuffers() {
@@ -298,8 +287,9 @@ float OpenAlAudioBackend::Gain(VoiceId v) const {
 }
 
 void OpenAlAudioBackend::Advance(double seconds) {
-  for (Voice& voice : voices_)
-    if (voice.inUse && !voice.source) voice.clock.Advance(seconds);
+  voices_.ForEach([seconds](Voice& voice) {
+    if (!voice.source) voice.clock.Advance(seconds);
+  });
   if (!renderSamples_ || seconds <= 0.0) return;
   MakeCurrent();
   double frames = seconds * kLoopbackRate + renderCarry_;

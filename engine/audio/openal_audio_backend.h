@@ -17,6 +17,7 @@
 
 #include "engine/audio/audio_backend.h"
 #include "engine/audio/voice_clock.h"
+#include "engine/audio/voice_pool.h"
 
 namespace sc {
 
@@ -57,7 +58,6 @@ class OpenAlAudioBackend : public AudioBackend {
   // A voice with source == 0 found no free AL source: it is silent and keeps time in `clock`.
   struct Voice {
     ALuint source = 0;
-    bool inUse = false;
     std::shared_ptr<const AudioClip> clip;
     VoiceClock clock;
     float gain = 1.0f;
@@ -67,9 +67,11 @@ class OpenAlAudioBackend : public AudioBackend {
     ALuint buffer = 0;
   };
 
+  // The live voice `v` with this backend's context current, or nullptr.
   Voice* Find(VoiceId v);
   const Voice* Find(VoiceId v) const;
   void MakeCurrent() const;
+  static void ReleaseSource(Voice& voice);
   ALuint BufferFor(const std::shared_ptr<const AudioClip>& clip);
   void PurgeExpiredBuffers();
   static float MaxOffset(const AudioClip& clip);
@@ -83,8 +85,7 @@ class OpenAlAudioBackend : public AudioBackend {
   std::vector<float> renderScratch_;
   bool warnedOutOfSources_ = false;
 
-  std::vector<Voice> voices_;
-  std::vector<VoiceId> free_;
+  VoicePool<Voice> voices_;
   std::unordered_map<uint64_t, CachedBuffer> buffers_;  // by AudioClip::id()
 };
 

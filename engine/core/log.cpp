@@ -9,7 +9,18 @@ Log::Sink& CurrentSink() {
   static Log::Sink sink = &Log::StderrSink;
   return sink;
 }
-LogLevel gMinimum = LogLevel::Info;
+LogLevel gMinimum = kDefaultMinimumLogLevel;
+LogCapture* gCapture = nullptr;  // the innermost live capture
+
+const char* LevelTag(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug: return "debug";
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "?";
+}
 }  // namespace
 
 std::string PrintableForLog(std::string_view text, size_t maxLength) {
@@ -31,7 +42,13 @@ std::string PrintableForLog(std::string_view text, size_t maxLength) {
   return out;
 }
 
+bool Log::Heard(LogLevel level) { return gCapture || level >= gMinimum; }
+
 void Log::Write(LogLevel level, std::string_view line) {
+  if (gCapture) {
+    gCapture->lines_.push_back({level, std::string(line)});
+    if (!gCapture->echo_) return;
+  }
   if (level < gMinimum) return;
   if (auto& sink = CurrentSink()) sink(level, line);
 }
@@ -44,19 +61,15 @@ Log::Sink Log::SetSink(Sink sink) {
 
 void Log::SetMinimumLevel(LogLevel level) { gMinimum = level; }
 
+LogLevel Log::MinimumLevel() { return gMinimum; }
+
 void Log::StderrSink(LogLevel level, std::string_view line) {
-  const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
-  std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(line.size()), line.data());
+  std::fprintf(stderr, "[%s] %.*s\n", LevelTag(level), static_cast<int>(line.size()), line.data());
 }
 
-LogCapture::LogCapture(bool echo) : echo_(echo) {
-  previous_ = Log::SetSink([this](LogLevel level, std::string_view line) {
-    lines_.push_back({level, std::string(line)});
-    if (echo_) Log::StderrSink(level, line);
-  });
-}
+LogCapture::LogCapture(bool echo) : outer_(gCapture), echo_(echo) { gCapture = this; }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() { gCapture = outer_; }
 
 bool LogCapture::Contains(std::string_view text) const {
   for (const auto& l : lines_)

@@ -1,5 +1,7 @@
 #pragma once
-// Info / warning / error lines to a replaceable sink. The default sink writes to stderr.
+// Debug / info / warning / error lines to a replaceable sink (the console: stderr by default).
+// The sink hears the lines at or above the minimum level, Info unless changed: traces are Debug
+// lines and stay off the console. A LogCapture hears every line, whatever the minimum.
 #include <fmt/format.h>
 
 #include <functional>
@@ -9,7 +11,10 @@
 
 namespace sc {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
+
+// The console's minimum level when nothing changes it.
+inline constexpr LogLevel kDefaultMinimumLogLevel = LogLevel::Info;
 
 // A printable, bounded copy of outside text for a log line: control and non-ASCII bytes are
 // escaped, long text is cut with "...".
@@ -20,27 +25,42 @@ class Log {
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
   template <class... A>
+  static void Debug(fmt::format_string<A...> f, A&&... a) {
+    Format(LogLevel::Debug, f, std::forward<A>(a)...);
+  }
+  template <class... A>
   static void Info(fmt::format_string<A...> f, A&&... a) {
-    Write(LogLevel::Info, fmt::format(f, std::forward<A>(a)...));
+    Format(LogLevel::Info, f, std::forward<A>(a)...);
   }
   template <class... A>
   static void Warning(fmt::format_string<A...> f, A&&... a) {
-    Write(LogLevel::Warning, fmt::format(f, std::forward<A>(a)...));
+    Format(LogLevel::Warning, f, std::forward<A>(a)...);
   }
   template <class... A>
   static void Error(fmt::format_string<A...> f, A&&... a) {
-    Write(LogLevel::Error, fmt::format(f, std::forward<A>(a)...));
+    Format(LogLevel::Error, f, std::forward<A>(a)...);
   }
 
   static void Write(LogLevel level, std::string_view line);
+  // True when a line of this level would reach the sink or a capture.
+  static bool Heard(LogLevel level);
   // Replaces the sink; returns the previous one.
   static Sink SetSink(Sink sink);
-  // Lines below this level are dropped before they reach the sink.
+  // Lines below this level do not reach the sink (captures still hear them).
   static void SetMinimumLevel(LogLevel level);
+  static LogLevel MinimumLevel();
   static void StderrSink(LogLevel level, std::string_view line);
+
+ private:
+  // A line nobody hears is not formatted.
+  template <class... A>
+  static void Format(LogLevel level, fmt::format_string<A...> f, A&&... a) {
+    if (Heard(level)) Write(level, fmt::format(f, std::forward<A>(a)...));
+  }
 };
 
-// Collects every line written while it lives (tests read it), and restores the previous sink.
+// Collects every line written while it lives, Debug lines included (tests read it). Lines reach
+// the sink meanwhile only when it echoes; the innermost of nested captures hears them.
 class LogCapture {
  public:
   struct Line {
@@ -58,8 +78,9 @@ class LogCapture {
   void Clear() { lines_.clear(); }
 
  private:
+  friend class Log;
   std::vector<Line> lines_;
-  Log::Sink previous_;
+  LogCapture* outer_;
   bool echo_;
 };
 

@@ -28,7 +28,7 @@ Scene& SceneManager::GetActiveScene() { return *world_.active_; }
 bool SceneManager::LoadScene(std::string_view name) {
   int i = IndexOf(name);
   if (i < 0) {
-    Log::Error("scene '{}' is not in the scene list; staying in '{}'", name, world_.active_->name());
+    Log::Error("scene '{}' is not in the scene list; staying in '{}'", PrintableForLog(name), world_.active_->name());
     return false;
   }
   Begin(i, false);
@@ -48,7 +48,7 @@ bool SceneManager::LoadScene(int buildIndex) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
   int i = IndexOf(name);
   if (i < 0) {
-    Log::Error("scene '{}' is not in the scene list; staying in '{}'", name, world_.active_->name());
+    Log::Error("scene '{}' is not in the scene list; staying in '{}'", PrintableForLog(name), world_.active_->name());
     return nullptr;
   }
   return LoadSceneAsync(i);
@@ -126,7 +126,7 @@ void SceneManager::Activate() {
   world_.needsCompact_ = true;
   world_.Compact();
   std::erase_if(world_.sceneStore_, [old](const std::unique_ptr<Scene>& s) { return s.get() == old; });
-  Log::Info("scene '{}' loaded", next->name());
+  Log::Debug("scene '{}' loaded", next->name());
 }
 
 }  // namespace sc

@@ -74,7 +74,7 @@ WebRequestPtr NetSystem::Start(WebRequest::Kind kind, std::string url) {
   auto request = std::make_shared<WebRequest>(kind, url);
   const FetchUrlVerdict verdict = CheckFetchUrl(url);
   if (!verdict.allowed) {
-    Log::Warning("Net: refused '{}': {}", UrlForLog(url), verdict.reason);
+    Log::Debug("Net: refused '{}': {}", UrlForLog(url), verdict.reason);
     request->Finish(WebRequest::Result::NetworkError, "refused: " + verdict.reason);
     return request;
   }
@@ -127,7 +127,7 @@ bool NetSystem::Begin(Transfer& t, const std::string& url, bool loopback, long t
 
 void NetSystem::Finish(Transfer& t, WebRequest::Result result, std::string error) {
   if (result == WebRequest::Result::NetworkError) {
-    Log::Warning("Net: '{}' failed: {}", UrlForLog(t.request->url()), error);
+    Log::Debug("Net: '{}' failed: {}", UrlForLog(t.request->url()), PrintableForLog(error));
   }
   t.request->Finish(result, std::move(error));
 }

@@ -8,7 +8,8 @@
 //
 // Rules: https with certificate checks against the system CA store; plain http only to loopback
 // addresses; no other scheme; redirects are followed by us, at most NetLimits::maxRedirects, each
-// target checked by the same rules; bodies, pictures and time are bounded by NetLimits.
+// target checked by the same rules; bodies, pictures and time are bounded by NetLimits. A failed
+// request is only a Debug line here: the caller knows what the failure means to the player.
 #include <memory>
 #include <string>
 #include <vector>

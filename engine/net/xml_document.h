@@ -3,7 +3,7 @@
 // numeric character entities: a DOCTYPE cannot pull in external files or define entities.
 //
 //   XmlDocument doc = XmlDocument::Parse(req->text());
-//   if (!doc.ok()) Log::Warning("{}", doc.error());
+//   if (!doc.ok()) Log::Info("promotion list: {}", PrintableForLog(doc.error()));
 //   for (pugi::xml_node app : doc.Select("//apps/app")) ...
 #include <pugixml.hpp>
 

@@ -65,8 +65,8 @@ void AdServiceCore::FinishLoad(Advert& advert) {
   advert.state_ = Advert::State::FailedToLoad;
   const AdError error{settings.forceLoadFailure ? AdError::Internal : AdError::NoFill,
                       settings.forceLoadFailure ? "forced failure" : "no fill"};
-  Log::Info("Adverts: {} advert {} failed to load: {}", AdFormatName(advert.format()),
-            RedactIdentifier(advert.unitId()), error.message);
+  Log::Debug("Adverts: {} advert {} failed to load: {}", AdFormatName(advert.format()),
+             RedactIdentifier(advert.unitId()), error.message);
   advert.onFailedToLoad.Emit(error);
 }
 

@@ -54,9 +54,9 @@ void ApplyEnvironment(DeploymentSettings& s) {
 }
 
 void LogSummary(const DeploymentSettings& s) {
-  Log::Info("Deployment: package {}, store {}, adverts {} (interstitial {}, rewarded {}, {} test device(s))",
-            s.packageIdentifier, s.storeHost, s.advertTestMode ? "test mode" : "live",
-            RedactIdentifier(s.interstitialUnitId), RedactIdentifier(s.rewardedUnitId), s.testDeviceIds.size());
+  Log::Debug("Deployment: package {}, store {}, adverts {} (interstitial {}, rewarded {}, {} test device(s))",
+             s.packageIdentifier, s.storeHost, s.advertTestMode ? "test mode" : "live",
+             RedactIdentifier(s.interstitialUnitId), RedactIdentifier(s.rewardedUnitId), s.testDeviceIds.size());
 }
 
 }  // namespace
@@ -136,9 +136,10 @@ bool DeploymentSettings::Load(std::string_view contentPath) {
   const FileRead file = PlatformFiles::ReadContentFile(contentPath, kMaxFileBytes);
   std::string error;
   if (!file.ok()) {
-    Log::Error("Deployment: {}; using built-in defaults", file.error);
+    Log::Error("Deployment: {}; using built-in defaults", PrintableForLog(file.error));
   } else if (!Parse(file.bytes, s, error)) {
-    Log::Error("Deployment: {} is bad ({}); using built-in defaults", contentPath, error);
+    Log::Error("Deployment: {} is bad ({}); using built-in defaults", PrintableForLog(contentPath),
+               PrintableForLog(error));
   } else {
     used = true;
   }

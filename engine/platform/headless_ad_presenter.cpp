@@ -6,8 +6,8 @@
 namespace sc {
 
 void HeadlessAdPresenter::Open(AdSession& session) {
-  Log::Info("Adverts: showing {} advert {} (headless)", AdFormatName(session.format()),
-            RedactIdentifier(session.unitId()));
+  Log::Debug("Adverts: showing {} advert {} (headless)", AdFormatName(session.format()),
+             RedactIdentifier(session.unitId()));
 }
 
 void HeadlessAdPresenter::Tick(AdSession& session, float /*realDt*/) {

@@ -14,7 +14,7 @@ LocalAdService::~LocalAdService() = default;
 LocalAdService& LocalAdService::Current() { return World::current().Service<LocalAdService>(); }
 
 void LocalAdService::Initialize(std::function<void()> onComplete) {
-  if (!core_->initialized) Log::Info("Adverts: local advert service started");
+  if (!core_->initialized) Log::Debug("Adverts: local advert service started");
   core_->initialized = true;
   core_->pendingInitCallback = std::move(onComplete);
 }

@@ -29,7 +29,7 @@ bool VideoRunning() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 bool DefaultLauncher(const std::string& address) {
   World* world = World::currentOrNull();
   if (!VideoRunning() || (world && world->headless())) {
-    Log::Info("Platform: not launching '{}' (no window)", PrintableForLog(address));
+    Log::Debug("Platform: not launching '{}' (no window)", PrintableForLog(address));
     return true;
   }
   if (SDL_OpenURL(address.c_str()) != 0) {

@@ -16,6 +16,9 @@ constexpr std::string_view kInt = "int";
 constexpr std::string_view kFloat = "float";
 constexpr std::string_view kString = "string";
 
+// Paths come from the command line or the environment: printable, and long enough to stay whole.
+std::string PathForLog(std::string_view path) { return PrintableForLog(path, 1024); }
+
 // kind is "int", "float" or "string"; reads match it, which keeps the types apart. (No CHECK
 // on kind: an IN-list constraint builds an ephemeral table on every write, doubling its cost.)
 constexpr const char* kCreateTable =
@@ -135,7 +138,7 @@ ProfileStore::OpenStatus ProfileStore::OpenConnection(const std::string& target,
     }
     std::string mode;
     if ((rc = RunSql(db_.get(), "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc);
-    if (mode != "wal") Log::Warning("Profile {}: journal mode is {}, not WAL", target, mode);
+    if (mode != "wal") Log::Warning("Profile {}: journal mode is {}, not WAL", PathForLog(target), mode);
     if ((rc = RunSql(db_.get(), "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
   }
   if ((rc = RunSql(db_.get(), kCreateTable)) != SQLITE_OK) return fail(rc);
@@ -169,8 +172,8 @@ void ProfileStore::OpenFile() {
   if (status == OpenStatus::Damaged) {
     std::string moveError;
     if (const auto aside = MoveDatabaseAside(path_, moveError)) {
-      Log::Error("Profile {} is damaged ({}); moved it to {} and started a fresh profile", path_,
-                 why, *aside);
+      Log::Error("Profile {} is damaged ({}); moved it to {} and started a fresh profile", PathForLog(path_),
+                 PrintableForLog(why), PathForLog(*aside));
       status = OpenConnection(path_, true, why);
     } else {
       why += "; " + moveError;
@@ -179,7 +182,7 @@ void ProfileStore::OpenFile() {
   }
   if (status != OpenStatus::Ok) {
     Log::Error("Cannot open profile {} ({}); using an in-memory profile, progress will not be saved",
-               path_, why);
+               PathForLog(path_), PrintableForLog(why));
     OpenMemory();
   }
 }
@@ -188,7 +191,7 @@ void ProfileStore::OpenMemory() {
   inMemory_ = true;
   std::string why;
   if (OpenConnection(std::string(kMemoryPath), false, why) != OpenStatus::Ok) {
-    Log::Error("Cannot open an in-memory profile ({}); values will not be kept", why);
+    Log::Error("Cannot open an in-memory profile ({}); values will not be kept", PrintableForLog(why));
   }
 }
 
@@ -200,7 +203,8 @@ sqlite3_stmt* ProfileStore::FindValue(std::string_view key, std::string_view kin
   const int rc = sqlite3_step(stmt);
   if (rc == SQLITE_ROW && sqlite3_column_type(stmt, 0) != SQLITE_NULL) return stmt;
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-    Log::Error("Profile {}: cannot read \"{}\": {}", path_, key, sqlite3_errmsg(db_.get()));
+    Log::Error("Profile {}: cannot read \"{}\": {}", PathForLog(path_), PrintableForLog(key),
+               sqlite3_errmsg(db_.get()));
   }
   sqlite3_reset(stmt);
   return nullptr;
@@ -244,7 +248,8 @@ bool ProfileStore::Execute(sqlite3_stmt* stmt, std::string_view key, std::string
   if (!stmt) return false;
   StatementReset reset(stmt);
   if (sqlite3_step(stmt) == SQLITE_DONE) return true;
-  Log::Error("Profile {}: cannot {} \"{}\": {}", path_, action, key, sqlite3_errmsg(db_.get()));
+  Log::Error("Profile {}: cannot {} \"{}\": {}", PathForLog(path_), action, PrintableForLog(key),
+             sqlite3_errmsg(db_.get()));
   return false;
 }
 

@@ -142,7 +142,7 @@ void DinoBehaviourHandler::AttackToCiviliansandRunAway() {
   if (Distance > 0.5f) return;
 
   if (m_DinoBehaviour == e_DinoBihaviour::AttacktoCivilian) {
-    sc::Log::Info("----------------------- Attack");
+    sc::Log::Debug("----------------------- Attack");
     m_DinoState = e_DinoState::Attack;
     if (Sound_Manager* sm = Sound_Manager::_instance.get(); sm && sm->Sound_DinoAttack) {
       sm->Sound_DinoAttack->SetLoop(true);
@@ -218,7 +218,7 @@ void DinoBehaviourHandler::FinalBulletHandOff() {
   handedOff_ = true;
   if (raycastfire* ray = raycastfire::_instance.get()) ray->Call_FinalBullet();
   Make_Idle();
-  sc::Log::Error("----- Last Dino :::: Helath ::::: {}", mf_HealthVal);
+  sc::Log::Debug("----- Last Dino :::: Helath ::::: {}", mf_HealthVal);
 }
 
 void DinoBehaviourHandler::DeathTail() {
@@ -251,7 +251,7 @@ void DinoBehaviourHandler::DeathTail() {
 }
 
 void DinoBehaviourHandler::Show_Dead() {
-  sc::Log::Info("---- Body Shot");
+  sc::Log::Debug("---- Body Shot");
   if (Is_FlyingDino) FlyingDeath();
   m_DinoState = e_DinoState::Died_N;
   ShowShotName("Body Shot");

@@ -49,7 +49,7 @@ void LoadingPage::RequestToLoadNextScene() { StartCoroutine(ieRequestToLoadNextS
 sc::Routine LoadingPage::ieRequestToLoadNextScene() {
   const std::string scene = StaticVariables::_sSceneToLoad;
   if (scene.empty()) co_return;
-  sc::Log::Info("------ Loading Scene :::: {}", scene);
+  sc::Log::Debug("------ Loading Scene :::: {}", scene);
   _async = world().scenes().LoadSceneAsync(scene);
   if (!_async) co_return;
   std::shared_ptr<sc::AsyncOperation> op = _async;

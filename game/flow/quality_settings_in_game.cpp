@@ -14,7 +14,7 @@ void QualitySettingsInGame::Start() {
   const int memory = sc::SystemInfo::graphicsMemorySize;
   const int level = QualityLevelFor(memory);
   sc::QualitySettings::SetQualityLevel(level, true);
-  sc::Log::Info("------ Graphics Memory :::: {} MB, Quality Level :::: {}", memory, level);
+  sc::Log::Debug("------ Graphics Memory :::: {} MB, Quality Level :::: {}", memory, level);
 }
 
 }  // namespace game

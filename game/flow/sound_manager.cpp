@@ -28,7 +28,7 @@ void Sound_Manager::ChangeSoundState() {
   const int status = StaticVariables::iSoundStatus == 1 ? 0 : 1;
   StaticVariables::iSoundStatus = status;
   sc::AudioListener::SetVolume(static_cast<float>(status));
-  sc::Log::Info("------ Sound Status :::: {}", status);
+  sc::Log::Debug("------ Sound Status :::: {}", status);
 }
 
 }  // namespace game

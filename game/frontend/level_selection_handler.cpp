@@ -83,7 +83,7 @@ void LevelSelectionHandler::Check_Locks() {
 
 void LevelSelectionHandler::Set_ScrollOnPosition() {
   _iUnlockedLevels = UnlockedLevelsOfMode(StaticVariables::_iSelectedMode);
-  sc::Log::Info("------------- Unlocked Levels:::: {}", _iUnlockedLevels);
+  sc::Log::Debug("------------- Unlocked Levels:::: {}", _iUnlockedLevels);
 
   for (const sc::Ref<sc::GameObject>& item : mlist_Levels) {
     if (!item) continue;
@@ -120,15 +120,15 @@ void LevelSelectionHandler::Select_Level(int _val) {
   if (mode == HuntMode::Dino) {
     StaticVariables::mi_CurrentLevel = _val;
     StaticVariables::DecideGunType(mode, _val);
-    sc::Log::Info("<color=cyan>Dino Level :::: </color>{}", _val);
+    sc::Log::Debug("<color=cyan>Dino Level :::: </color>{}", _val);
   } else if (mode == HuntMode::Deer) {
     StaticVariables::mi_CurrentDeerLevel = _val;
     StaticVariables::DecideGunType(mode, _val);
-    sc::Log::Info("<color=cyan>Deer Level :::: </color>{}", _val);
+    sc::Log::Debug("<color=cyan>Deer Level :::: </color>{}", _val);
   } else if (mode == HuntMode::Wild) {
     StaticVariables::mi_CurrentWildLevel = _val;
     StaticVariables::DecideGunType(mode, _val);
-    sc::Log::Info("<color=cyan>Wild Level :::: </color>{}", _val);
+    sc::Log::Debug("<color=cyan>Wild Level :::: </color>{}", _val);
   }
   if (MenuHandler* menu = MenuHandler::_instance.get()) menu->CallGotoUpgrade();
 }

@@ -101,7 +101,7 @@ void MenuHandler::OnBtnClick(std::string _str) {
 void MenuHandler::SelectMode(int _val) {
   const HuntMode mode = HuntModeOf(_val);
   StaticVariables::_iSelectedMode = mode;
-  sc::Log::Error("----- Selected Mode :::: {}", _val);
+  sc::Log::Debug("----- Selected Mode :::: {}", _val);
   if (num == 1)
     if (AdManager* ads = AdManager::Instance(); ads && ads->Adsinpagesnum == "1") ads->ShowInterstitial();
   switch (mode) {
@@ -129,7 +129,7 @@ void MenuHandler::CallGotoUpgrade() {
 }
 
 void MenuHandler::GotoUpgrade() {
-  sc::Log::Info("---- Selected_Lvl :::: {}", StaticVariables::mi_CurrentLevel.get());
+  sc::Log::Debug("---- Selected_Lvl :::: {}", StaticVariables::mi_CurrentLevel.get());
   StaticVariables::_sSceneToLoad = "Upgrade";
   sc::SceneManager::Current().LoadScene(scenes::kLoading);
 }
@@ -141,13 +141,13 @@ void MenuHandler::checkForSoundButtons() {
 }
 
 void MenuHandler::OnSignedInResponse() {
-  sc::Log::Info("---- Sign OUT");
+  sc::Log::Debug("---- Sign OUT");
   SetActive(spr_SignIn, false);
   SetActive(spr_SignOut, true);
 }
 
 void MenuHandler::OnSignedOutResponse() {
-  sc::Log::Info("---- Sign IN");
+  sc::Log::Debug("---- Sign IN");
   SetActive(spr_SignIn, true);
   SetActive(spr_SignOut, false);
 }

@@ -87,12 +87,12 @@ void UpgradeManager::OnEnable() {
   if (type == GunKind::Sniper) {
     const bool upgradeLevel = dino == 4 || deer == 4 || wild == 5;
     mi_GunID = upgradeLevel && !SniperOwned(2) && !SniperOwned(3) ? 2 : SV::mi_Selected_Sniper.get();
-    sc::Log::Error("--------- Show Sniper ::::: {}", mi_GunID);
+    sc::Log::Debug("--------- Show Sniper ::::: {}", mi_GunID);
     StartCoroutine(Enable_UIObj(0));
   } else if (type == GunKind::Assault) {
     const bool upgradeLevel = dino == 6 || deer == 6 || wild == 6;
     mi_GunID = upgradeLevel && !AssaultOwned(2) && !AssaultOwned(3) ? 2 : SV::mi_Selected_Assault.get();
-    sc::Log::Error("--------- Show Assault ::::: {}", mi_GunID);
+    sc::Log::Debug("--------- Show Assault ::::: {}", mi_GunID);
     StartCoroutine(Enable_UIObj(1));
   }
   StartDisplay(kEntryDisplayDelay);
@@ -192,7 +192,7 @@ void UpgradeManager::PurchaseCheck() {
   // show), is never charged for.
   if (!price || n > SV::kGunSlots || gun.owned(n)) return;
   if (SV::mi_TotalCoins < *price) return;
-  sc::Log::Info("---- Purchase  Success");
+  sc::Log::Debug("---- Purchase  Success");
   SV::mi_TotalCoins = SV::mi_TotalCoins - *price;
   Unlock(gun.unlocked, n);
   Unlock(gun.unlockedShadow, n);
@@ -224,7 +224,7 @@ void UpgradeManager::Check_Warn() {
   const int dino = SV::mi_CurrentLevel, deer = SV::mi_CurrentDeerLevel, wild = SV::mi_CurrentWildLevel;
   if (dino == 4 || deer == 4) {
     if (!SniperOwned(2) && !SniperOwned(3)) {
-      sc::Log::Info("---- Show Upgrade Warn");
+      sc::Log::Debug("---- Show Upgrade Warn");
       Warn("Upgrade you'r Gun, X-Ray Scope recommended");
       Point();
     }
@@ -244,7 +244,7 @@ void UpgradeManager::Check_Warn() {
   }
   if (wild == 5) {
     if (!SniperOwned(2)) {
-      sc::Log::Info("---- Show Upgrade Warn");
+      sc::Log::Debug("---- Show Upgrade Warn");
       Warn("For Better Performance Upgrade You'r Sniper");
       Point();
     }
@@ -261,7 +261,7 @@ void UpgradeManager::LoadLevel() {
   const int level = mode == HuntMode::FreeWorld ? 0 : SV::CurrentLevelKey(mode).get();
   const std::string_view scene = MissionSceneFor(mode, level);
   if (!scene.empty()) SV::_sSceneToLoad = std::string(scene);
-  sc::Log::Info("---- Load Level :::: {}", SV::_sSceneToLoad);
+  sc::Log::Debug("---- Load Level :::: {}", SV::_sSceneToLoad);
   sc::SceneManager::Current().LoadScene(scenes::kLoading);
 }
 

@@ -119,7 +119,7 @@ void InGameUIHandler::IncTotalScore(int _val) {
 }
 
 void InGameUIHandler::Call_DbleRewardSuccess(int rewardCoins) {
-  sc::Log::Info("---- Success Dble Reward");
+  sc::Log::Debug("---- Success Dble Reward");
   if (mg_BtnDbleReward) mg_BtnDbleReward->SetActive(false);
   _iLevelRewards += rewardCoins;
   SV::AddCoins(rewardCoins);
@@ -129,7 +129,7 @@ void InGameUIHandler::Call_DbleRewardSuccess(int rewardCoins) {
 void InGameUIHandler::callratepopup() {
   const int dinoLevel = SV::mi_CurrentLevel;
   const std::string rated = sc::ProfileStore::Instance().GetString(SV::kIsRatedKey, "false");
-  sc::Log::Info("{}Level Number{}", dinoLevel, rated);
+  sc::Log::Debug("{}Level Number{}", dinoLevel, sc::PrintableForLog(rated));
   AdManager* ads = AdManager::Instance();
   if (!ads || dinoLevel != ads->Ratelvlnum || rated != "false") return;
   if (ads->Ratepopup) ads->Ratepopup->SetActive(true);
@@ -138,16 +138,16 @@ void InGameUIHandler::callratepopup() {
 
 void InGameUIHandler::OnLCNext() {
   if (AdManager* ads = AdManager::Instance()) ads->ShowInterstitial();
-  sc::Log::Info("---- LOAD MENU SCENE");
+  sc::Log::Debug("---- LOAD MENU SCENE");
   const HuntMode mode = SV::_iSelectedMode;
   bool levelList = false;
   if (IsCampaignMode(mode)) {
     const int level = SV::CurrentLevelKey(mode).get();
     levelList = level % 4 != 0;
     if (levelList)
-      sc::Log::Info("----Show_LevelSel");
+      sc::Log::Debug("----Show_LevelSel");
     else
-      sc::Log::Info("----Show_ModeSel");
+      sc::Log::Debug("----Show_ModeSel");
   }
   SV::mb_ShowLevelsel = levelList;
   SV::mb_ShowModeSel = !levelList;

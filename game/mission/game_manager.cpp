@@ -76,9 +76,9 @@ void GameManager::OnDisable() {
 
 void GameManager::Start() {
   const HuntMode mode = SV::_iSelectedMode;
-  sc::Log::Info("------ MODE :::: {}", ModeIndex(mode));
+  sc::Log::Debug("------ MODE :::: {}", ModeIndex(mode));
   if (mode == HuntMode::FreeWorld) {
-    sc::Log::Info("------ FreeMode");
+    sc::Log::Debug("------ FreeMode");
     SetActive(_gFreeWorld, true);
     if (FreeWorldHandler::_instance) SetActive(FreeWorldHandler::_instance->_gFreeWorldUI, true);
   } else {
@@ -191,7 +191,7 @@ void GameManager::Set_InitialProperties() {
   const bool xrayLevel = (mode == HuntMode::Dino && SV::mi_CurrentLevel == 4) ||
                          (mode == HuntMode::Deer && SV::mi_CurrentDeerLevel == 4);
   if (xrayLevel && sniperGun >= 2) {
-    sc::Log::Info("---- XRAY");
+    sc::Log::Debug("---- XRAY");
     if (hud) {
       StartCoroutine(hud->Show_XRayPopup(1.0f, true));
       SetActive(hud->mg_XRayTuto, true);

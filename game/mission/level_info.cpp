@@ -141,7 +141,7 @@ void LevelInfo::ShowKill() {
 void LevelInfo::Complete(const char* logLine, bool playSound) {
   GameManager* gm = GameManager::_instance.get();
   if (!gm || gm->m_GameState == State::LC || gm->m_GameState == State::LF) return;
-  sc::Log::Info("{}", logLine);
+  sc::Log::Debug("{}", logLine);
   gm->m_GameState = State::LC;
   if (InGameUIHandler* hud = InGameUIHandler::_instance.get()) StartCoroutine(hud->Show_UIObj(State::LC, 3.0f));
   if (!playSound) return;
@@ -153,7 +153,7 @@ void LevelInfo::Complete(const char* logLine, bool playSound) {
 
 void LevelInfo::Check_LevelTargets() {
   if (SV::_iSelectedMode == HuntMode::FreeWorld) {
-    sc::Log::Info("------- Check FreeWorld Targets");
+    sc::Log::Debug("------- Check FreeWorld Targets");
     return;
   }
   if (m_PlayerType == e_PlayerType::Sniper) {
@@ -184,7 +184,7 @@ void LevelInfo::AdvanceWave() {
   _iWavenum += 1;
   Set_Target();
   AssignPlayer();
-  sc::Log::Info("---- Activate Next Wave :::: {}", _iWavenum);
+  sc::Log::Debug("---- Activate Next Wave :::: {}", _iWavenum);
   if (move) {
     move->mt_MovetoPos = AssaultInfo.m_Waves[_iWavenum].mt_PlayerPos;
     move->Invoke("MovetoNextWavePos", 2.0f);

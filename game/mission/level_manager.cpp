@@ -46,7 +46,7 @@ void LevelManager::Enable_Level() {
     const int level = StaticVariables::CurrentLevelKey(mode).get();
     const auto& levels = LevelsOf(mode);
     if (level >= 1 && level <= static_cast<int>(levels.size()) && levels[level - 1]) levels[level - 1]->SetActive(true);
-    sc::Log::Info("{}{}", kLogs[ModeIndex(mode)], level);
+    sc::Log::Debug("{}{}", kLogs[ModeIndex(mode)], level);
   }
 
   if (gm) gm->Set_InitialProperties();

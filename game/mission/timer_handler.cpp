@@ -46,7 +46,7 @@ void TimerHandler::TimerInc() {
   }
   if (TimeInSec <= 0.0f && TimerCanRun) {
     TimerCanRun = false;
-    sc::Log::Info("---- Call Revive");
+    sc::Log::Debug("---- Call Revive");
   }
 }
 

@@ -93,7 +93,7 @@ void AdManager::ShowRewarded() {
 
 void AdManager::OnRewardedEarned(const sc::AdReward& /*args*/) {
   StaticVariables::AddCoins(kRewardCoins);
-  sc::Log::Info("---- Rewarded video watched :::: {}", static_cast<int>(StaticVariables::mi_TotalCoins));
+  sc::Log::Debug("---- Rewarded video watched :::: {}", static_cast<int>(StaticVariables::mi_TotalCoins));
 }
 
 void AdManager::Callminiad() {

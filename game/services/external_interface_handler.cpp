@@ -47,53 +47,53 @@ void ExternalInterfaceHandler::Complete(eBUTTON_CALL_STATE state) {
 
 void ExternalInterfaceHandler::OnAdsRelatedCalls(eADS_STATE mAdsState, int /*levelNo*/,
                                                  ExternalInterfaceCallBack onCallBack) {
-  sc::Log::Info("Ads State::{}", NameOf(mAdsState));
+  sc::Log::Debug("Ads State::{}", NameOf(mAdsState));
   mButtonState = S::AdsState;
   if (onCallBack) OnInterfaceCallback = std::move(onCallBack);
-  if (const char* line = PlacementLine(mAdsState)) sc::Log::Info("{}", line);
+  if (const char* line = PlacementLine(mAdsState)) sc::Log::Debug("{}", line);
 }
 
 void ExternalInterfaceHandler::OnExternalCallFromGame(eBUTTON_CALL_STATE _touchState,
                                                       ExternalInterfaceCallBack onCallBack) {
-  sc::Log::Info("::{}", NameOf(_touchState));
+  sc::Log::Debug("::{}", NameOf(_touchState));
   mButtonState = _touchState;
   if (onCallBack) OnInterfaceCallback = std::move(onCallBack);
   switch (_touchState) {
-    case S::PromoCode: sc::Log::Info("************* PROMO CODE Success:"); break;
-    case S::CoinVideoAds: sc::Log::Info("************* COIN VIDEO Success:"); break;
+    case S::PromoCode: sc::Log::Debug("************* PROMO CODE Success:"); break;
+    case S::CoinVideoAds: sc::Log::Debug("************* COIN VIDEO Success:"); break;
     case S::ResumeVideoAds:
-      sc::Log::Info("************* RESUME VIDEO Success:");
+      sc::Log::Debug("************* RESUME VIDEO Success:");
       Complete(mButtonState);
       break;
-    case S::MoreGames: sc::Log::Info("************* MORE GAMES Success:"); break;
+    case S::MoreGames: sc::Log::Debug("************* MORE GAMES Success:"); break;
     case S::FBShare:
-      sc::Log::Info("************* FBSHARE Success:");
+      sc::Log::Debug("************* FBSHARE Success:");
       Complete(mButtonState);
       break;
     case S::Rate:
-      sc::Log::Info("************* Rate Success:");
+      sc::Log::Debug("************* Rate Success:");
       Complete(mButtonState);
       break;
-    case S::GiftBox: sc::Log::Info("************* Gift Box Success:"); break;
-    case S::YouTubeSubscribe: sc::Log::Info("************* Subscribe Success:"); break;
+    case S::GiftBox: sc::Log::Debug("************* Gift Box Success:"); break;
+    case S::YouTubeSubscribe: sc::Log::Debug("************* Subscribe Success:"); break;
     default: break;  // SubscribeToUnlock and the rest: nothing logged, callback kept
   }
 }
 
 void ExternalInterfaceHandler::ShowToastMsg(const std::string& description) {
-  sc::Log::Info("SHOW TOAST SUCCESS :: {}", description);
+  sc::Log::Debug("SHOW TOAST SUCCESS :: {}", sc::PrintableForLog(description));
 }
 
 void ExternalInterfaceHandler::OnPGSRelatedCalls(eBUTTON_CALL_STATE _touchState, int ScoreVal) {
   switch (_touchState) {
     case S::SignIn:
-      sc::Log::Info("SIGN IN :: SUCCESS");
+      sc::Log::Debug("SIGN IN :: SUCCESS");
       isSignedIn = !isSignedIn;
       break;
     case S::ShowLeaderboard:
-    case S::ShowAchievement: sc::Log::Info("************* Show Achievement Success:"); break;
-    case S::SubmitScore: sc::Log::Info("************* Submit Score Success:{}", ScoreVal); break;
-    case S::SubmitAchievement: sc::Log::Info("************* Show Achievement Success:{}", ScoreVal); break;
+    case S::ShowAchievement: sc::Log::Debug("************* Show Achievement Success:"); break;
+    case S::SubmitScore: sc::Log::Debug("************* Submit Score Success:{}", ScoreVal); break;
+    case S::SubmitAchievement: sc::Log::Debug("************* Show Achievement Success:{}", ScoreVal); break;
     default: break;
   }
 }
@@ -121,7 +121,7 @@ void ExternalInterfaceHandler::OnReturn(eBUTTON_CALL_STATE mState, const std::st
 }
 
 void ExternalInterfaceHandler::OnVideoAdsViewSuccess(eVIDEO_ADS_STATE mRewardType) {
-  sc::Log::Info("TYPE ::{}", NameOf(mRewardType));
+  sc::Log::Debug("TYPE ::{}", NameOf(mRewardType));
   if (mRewardType == eVIDEO_ADS_STATE::ResumeGame) {
     Complete(S::ResumeVideoAds);
   } else {

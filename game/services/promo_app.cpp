@@ -23,7 +23,7 @@ void PromoApp::Setup(sc::SpritePtr sprite, std::string url) {
 }
 
 void PromoApp::OnClick() {
-  sc::Log::Error("{}_url", sc::PrintableForLog(_url));
+  sc::Log::Debug("{}_url", sc::PrintableForLog(_url));
   sc::Platform::OpenURL(_url);
 }
 

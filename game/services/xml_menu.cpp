@@ -23,6 +23,15 @@ void SetupPromo(const sc::Ref<sc::GameObject>& button, sc::SpritePtr sprite, con
   if (auto* promo = button->GetComponent<PromoApp>()) promo->Setup(std::move(sprite), link);
 }
 
+// The list is optional: going on without it is one info line, and only a trace when no address is set.
+void LogNoList(const std::string& link, std::string_view why) {
+  if (link.empty())
+    sc::Log::Debug("Promotions: no list address; going on without it");
+  else
+    sc::Log::Info("Promotions: the list at {} is unavailable (error: {}); going on without it", sc::UrlForLog(link),
+                  sc::PrintableForLog(why));
+}
+
 }  // namespace
 
 void XMLMenu::Awake() { _link = sc::DeploymentSettings::Get().promotionListUrl; }
@@ -41,12 +50,12 @@ sc::Routine XMLMenu::LoadList() {
   sc::WebRequestPtr req = sc::NetSystem::Current().GetText(_link);
   co_await sc::WaitUntil([&req] { return req->isDone(); });
   if (req->failed()) {
-    sc::Log::Warning("error: promotion list {}: {}", sc::UrlForLog(_link), req->error().empty() ? "http error" : req->error());
+    LogNoList(_link, req->error().empty() ? "http error" : req->error());
     MoveOn();
     co_return;
   }
   co_await ProcessXML(req->text());
-  sc::Log::Info("Loading Menu Ad");
+  sc::Log::Debug("Loading Menu Ad");
 }
 
 sc::Routine XMLMenu::ProcessXML(std::string text) {
@@ -54,8 +63,7 @@ sc::Routine XMLMenu::ProcessXML(std::string text) {
   text.clear();
   if (list.apps.empty()) {
     // Nothing would ever close the panel or go on: move on as on a failed request.
-    sc::Log::Warning("error: promotion list {}: {}", sc::UrlForLog(_link),
-                     list.parsed ? "no app entry" : list.error);
+    LogNoList(_link, list.parsed ? "no app entry" : list.error);
     MoveOn();
     co_return;
   }
@@ -73,7 +81,8 @@ sc::Routine XMLMenu::ProcessXML(std::string text) {
       sc::WebRequestPtr pic = net.GetImage(entry.promotion.image);
       co_await sc::WaitUntil([&pic] { return pic->isDone(); });
       if (pic->failed()) {
-        sc::Log::Warning("error: promotion picture {}: {}", sc::UrlForLog(entry.promotion.image), pic->error());
+        sc::Log::Debug("error: promotion picture {}: {}", sc::UrlForLog(entry.promotion.image),
+                       sc::PrintableForLog(pic->error()));
         Invoke("closemenuad", kCloseDelaySeconds);
       } else {
         sprite = sc::MakeSprite(pic->image(), "promo");
@@ -93,7 +102,7 @@ sc::Routine XMLMenu::ProcessXML(std::string text) {
       sc::WebRequestPtr pic = net.GetImage(entry.moreGames[k].image);
       co_await sc::WaitUntil([&pic] { return pic->isDone(); });
       if (pic->failed()) {
-        sc::Log::Info("isNetworkError: {}", pic->error());
+        sc::Log::Debug("isNetworkError: {}", sc::PrintableForLog(pic->error()));
       } else {
         sprites[k] = sc::MakeSprite(pic->image(), "moregames");
       }

@@ -56,7 +56,7 @@ void BulletControl::OnTriggerEnter(sc::Collider& other) {
 void BulletControl::OnHitWithAI(sc::Collider* col) {
   if (onHit) return;
   onHit = true;
-  sc::Log::Info("-- Bullet Destroyed--");
+  sc::Log::Debug("-- Bullet Destroyed--");
   SetActive(_gParticeObj, false);
   isMoveBullet = false;
   sc::Time::timeScale = 1.0f;
@@ -93,7 +93,7 @@ void BulletControl::OnHitTarget(sc::Collider* col) {
     };
     apply("Head", DinoBehaviourHandler::kShotHead);
     apply("Brain", DinoBehaviourHandler::kShotBrain);
-    if (hits::Contains(tag, "Heart")) sc::Log::Info("------------ HEART");
+    if (hits::Contains(tag, "Heart")) sc::Log::Debug("------------ HEART");
     apply("Heart", DinoBehaviourHandler::kShotHeart);
     apply("Lungs", DinoBehaviourHandler::kShotLung);
     apply("Body", DinoBehaviourHandler::kShotBulletBody);
@@ -102,7 +102,7 @@ void BulletControl::OnHitTarget(sc::Collider* col) {
     if (!applied) creature->Apply_Damage(kBulletDamage, DinoBehaviourHandler::kShotBulletBody);
     if (genericShooter* rifle = genericShooter::myScript.get()) rifle->_bShowZoom = false;
   }
-  sc::Log::Info("On Hit");
+  sc::Log::Debug("On Hit");
   if (Sound_Manager* sounds = Sound_Manager::_instance.get())
     if (sounds->Sound_BloodSplit) sounds->Sound_BloodSplit->Play();
   if (genericShooter* rifle = genericShooter::myScript.get()) rifle->OnShoot();

@@ -26,7 +26,7 @@ void Checkslidervalue::CheckSlidervaluefunc() {
   const int rounded = static_cast<int>(std::ceil(v));
   StaticVariables::_iSensitivityVal = rounded;
   Sensitivityvalue = rounded;
-  sc::Log::Info("_SLider value {} Sensitivity : {}", v, Sensitivityvalue);
+  sc::Log::Debug("_SLider value {} Sensitivity : {}", v, Sensitivityvalue);
 }
 
 }  // namespace game

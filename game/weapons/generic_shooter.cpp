@@ -204,7 +204,7 @@ void genericShooter::fire() {
     canreload = true;
     reload();
     Is_ZoomMode = false;
-    sc::Log::Info("Reloading Here");
+    sc::Log::Debug("Reloading Here");
   }
 }
 
@@ -221,7 +221,7 @@ void genericShooter::reload() {
       if (sc::Slider* s = zoom->slider()) s->SetValue(0.0f);
       zoom->Is_AtSlider = false;
     }
-    sc::Log::Info("------------------ ZOOM ::: {}", Is_ZoomMode);
+    sc::Log::Debug("------------------ ZOOM ::: {}", Is_ZoomMode);
   }
   const float length = LengthOf(reloadAnim);
   const float done = length * frame;

@@ -69,7 +69,7 @@ void raycastfire::firebullet() {
   hitCreature_ = hits::CreatureOf(hit.collider);
   if (genericShooter* rifle = genericShooter::myScript.get()) rifle->_bShowZoom = true;
   if (ShowBulletFire(hit)) {
-    sc::Log::Info("FIRE COLLIDER ::{}", hit.collider->gameObject().name());
+    sc::Log::Debug("FIRE COLLIDER ::{}", hit.collider->gameObject().name());
     SetCreatureAnimationsEnabled(false);
     BulletFired(hit.point);
     return;

@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "tests/engine/platform/content_dir_scope.h"
-#include "tests/engine/platform/info_log_scope.h"
 
 namespace sc {
 namespace {
@@ -26,7 +25,6 @@ TEST_F(DeploymentSettingsTest, LoadsAFileAndTheEnvironmentOverridesTheListAddres
     "adverts": {"testMode": false, "interstitialUnitId": "unit-inter-123456", "rewardedUnitId": "unit-rew-654321",
                 "testDeviceIds": ["AAAABBBBCCCCDDDDEEEEFFFF00001111"]},
     "promotionListUrl": "https://promo.example.org/Apps.xml"})");
-  test::InfoLogScope info;
   LogCapture log;
   ASSERT_TRUE(DeploymentSettings::Load());
   EXPECT_TRUE(log.Contains("Deployment: package org.example.hunt"));

@@ -7,7 +7,6 @@
 #include "engine/platform/deployment_settings.h"
 #include "engine/platform/open_url_policy.h"
 #include "engine/platform/platform.h"
-#include "tests/engine/platform/info_log_scope.h"
 
 namespace sc {
 namespace {
@@ -95,7 +94,6 @@ TEST_F(OpenUrlTest, RecordsAcceptedAddressesAndLogsRefusals) {
 
 TEST_F(OpenUrlTest, DefaultLauncherOnlyLogsWithoutAWindow) {
   Platform::SetUrlLauncher(nullptr);
-  test::InfoLogScope info;
   LogCapture log;
   EXPECT_TRUE(Platform::OpenURL("https://example.com/"));
   EXPECT_TRUE(log.Contains("not launching"));

@@ -10,7 +10,6 @@
 #include "engine/platform/platform.h"
 #include "engine/ui/text.h"
 #include "game/services/update_moregames_count.h"
-#include "tests/engine/platform/info_log_scope.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace game {
@@ -28,7 +27,6 @@ class BridgeTest : public test::ServicesTest {
 
   ExternalInterfaceHandler& bridge;
   std::vector<S> calls;
-  sc::test::InfoLogScope infoLines;  // the bridge's answers are info lines
 };
 
 TEST_F(BridgeTest, InstanceIsOnePersistentObjectThatKeepsTheScreenAwake) {

@@ -12,7 +12,6 @@
 #include "engine/net/net_system.h"
 #include "game/services/promo_list.h"
 #include "tests/engine/net/local_http_server.h"
-#include "tests/engine/platform/info_log_scope.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace game {
@@ -131,7 +130,6 @@ class XmlMenuTest : public test::ServicesTest {
 };
 
 TEST_F(XmlMenuTest, OneEntryFillsSettingsPanelAndMiniButtonsAndWaitsForTheCloseButton) {
-  sc::test::InfoLogScope infoLines;
   sc::LogCapture log;
   StartWithList(ListXml(AppXml({})));
   EXPECT_EQ(menu->link(), server.Url("/Apps.xml"));
@@ -267,13 +265,15 @@ TEST_F(XmlMenuTest, RepeatedSetupKeepsOneClickListener) {
   EXPECT_EQ(sc::Platform::OpenedUrls()[0].requested, "https://promo.example.com/b");
 }
 
-// Lists that give nothing to show go on to the next scene at once, leaving the settings alone.
+// Lists that give nothing to show go on to the next scene at once, leaving the settings alone,
+// and say so in one info line: no warning, the game is fine without promotions.
 struct ListFailure {
   const char* name;
   int status = 200;
   std::string body;
   bool silentPeer = false;  // a server that never answers: the request times out
   size_t maxTextBytes = 0;  // 0: the default bound
+  const char* url = nullptr;  // another address than the test server's
 };
 
 class PromoListFailureTest : public XmlMenuTest, public testing::WithParamInterface<ListFailure> {};
@@ -286,13 +286,20 @@ TEST_P(PromoListFailureTest, MovesOnAtOnce) {
   if (c.maxTextBytes) limits.maxTextBytes = c.maxTextBytes;
   net.SetLimits(limits);
   server.Route("/Apps.xml", HttpResponse::Body(c.status, c.body, "text/xml"));
-  Start(c.silentPeer ? peer.Url("/Apps.xml") : server.Url("/Apps.xml"));
+  sc::LogCapture log;
+  Start(c.url ? c.url : c.silentPeer ? peer.Url("/Apps.xml") : server.Url("/Apps.xml"));
 
   EXPECT_LT(RunUntilMenu(), kFramesPerCloseDelay);
   EXPECT_EQ(ads->Ratelvlnum, 0);
   EXPECT_EQ(ads->Adsinpagesnum, "0");
   EXPECT_EQ(ads->miniadnum, "0");
   EXPECT_TRUE(MiniButtons()[0]->_url.empty());
+  int listLines = 0;
+  for (const sc::LogCapture::Line& line : log.lines())
+    if (line.level == sc::LogLevel::Info && line.text.find("Promotions: the list at") != std::string::npos) ++listLines;
+  EXPECT_EQ(listLines, 1);
+  EXPECT_EQ(log.Count(sc::LogLevel::Warning), 0);
+  EXPECT_EQ(log.Count(sc::LogLevel::Error), 0);
 }
 
 std::string Oversized() {
@@ -311,7 +318,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ListFailure{"Malformed", 200, "<apps><app><link>https://a</link><show>1</show></apps"},
                     ListFailure{"NoAppElement", 200, "<apps><application><show>1</show></application></apps>"},
                     ListFailure{"AppOutsideApps", 200, "<list><app><show>1</show><rate>4</rate></app></list>"},
-                    ListFailure{"Empty", 200, ""}),
+                    ListFailure{"Empty", 200, ""},
+                    ListFailure{"Unreachable", 200, "", false, 0, "http://127.0.0.1:9/Apps.xml"},
+                    ListFailure{"Refused", 200, "", false, 0, "file:///etc/passwd"}),
     [](const testing::TestParamInfo<ListFailure>& param) { return std::string(param.param.name); });
 
 TEST(PromoListReading, RateLevelParsesLikeAnInteger) {
