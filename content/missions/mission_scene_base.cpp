@@ -16,7 +16,9 @@
 #include "engine/render/screen_bleed_effect.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/level_manager.h"
+#include "game/profile/game_var.h"
 #include "game/profile/static_variables.h"
+#include "game/weapons/zoom_script.h"
 
 namespace content {
 namespace {
@@ -25,6 +27,10 @@ using sc::GameObject;
 using sc::Vector2;
 
 constexpr int kLevelsPerMode = game::StaticVariables::mi_TotalLevels;
+// The older zoom strip's knob, in viewport units (at the strip's foot: zoom value 0), and the
+// depth its script keeps it at.
+constexpr sc::Vector3 kZoomKnobRest{0.95f, 0.2f, 10.0f};
+
 std::vector<Vector2> StandsOf(const std::vector<LevelSpec>& levels) {
   std::vector<Vector2> out;
   for (const LevelSpec& l : levels) out.emplace_back(l.startX, l.startZ);
@@ -42,9 +48,10 @@ void BuildLandscape(MissionScene& s, const MissionScenePolicy& policy) {
 }
 
 // The controller, the roster and the HUD wired to them.
-void BuildMissionAndHud(MissionScene& s) {
+void BuildMissionAndHud(MissionScene& s, const MissionScenePolicy& policy) {
   s.mission = GameObject::Create("Mission");
   s.manager = s.mission->AddComponent<game::GameManager>();
+  s.mission->AddComponent<game::GameVar>()->Is_Test = policy.touchControlsTest;
   GameObject* rosterObj = GameObject::Create("LevelManager", s.mission);
   s.roster = rosterObj->AddComponent<game::LevelManager>();
   s.roster->Themes = s.landscape;
@@ -64,6 +71,17 @@ void AddPlayerViewEffects(sc::Camera* view) {
   if (!cam.GetComponent<sc::ColorTintEffect>()) cam.AddComponent<sc::ColorTintEffect>()->SetEnabled(false);
   if (!cam.GetComponent<sc::ScreenBleedEffect>()) cam.AddComponent<sc::ScreenBleedEffect>()->SetEnabled(false);
   if (!cam.GetComponent<sc::ColorAdjustEffect>()) cam.AddComponent<sc::ColorAdjustEffect>()->SetEnabled(false);
+}
+
+// The older vertical zoom strip, off: nothing switches it on (its knob only counts in viewport
+// units and has no picture).
+void BuildZoomStrip(MissionScene& s) {
+  GameObject* strip = GameObject::Create("ZoomStrip", s.mission);
+  GameObject* knob = GameObject::Create("Knob", strip);
+  knob->transform().SetPosition(kZoomKnobRest);
+  auto* zoom = strip->AddComponent<game::ZoomScript>();
+  zoom->SliderObj = knob;
+  zoom->Touch_Enable = false;
 }
 
 void BuildCamerasAndExtras(MissionScene& s, const MissionScenePolicy& policy, const MissionRigBuilder& rigs) {
@@ -86,6 +104,7 @@ void BuildCamerasAndExtras(MissionScene& s, const MissionScenePolicy& policy, co
   s.guardBar = extras.guardBar;
   s.manager->mg_MiniMap = extras.miniMap;
   for (size_t i = 0; i < s.levels.size(); ++i) s.strips[{s.levels[i].mode, s.levels[i].level}] = extras.targetStrips[i];
+  BuildZoomStrip(s);
 }
 
 void BuildLevels(MissionScene& s, const MissionScenePolicy& policy, size_t first, size_t count) {
@@ -174,8 +193,8 @@ void BuildMissionScene(sc::SceneBuild& build, MissionScenePolicy policy, Mission
 
   build.Stage([s, p] { BuildLandscape(*s, *p); });
   build.Stage([s] { BuildVegetation(s->style, *s->terrain, s->clear, StandsOf(s->levels), s->landscape); });
-  build.Stage([s, r] {
-    BuildMissionAndHud(*s);
+  build.Stage([s, p, r] {
+    BuildMissionAndHud(*s, *p);
     if (r->begin) r->begin(*s);
   });
   for (size_t i = 0; i < r->rigs.size(); ++i) build.Stage([s, r, i] { AddPlayerViewEffects(r->rigs[i](*s)); });

@@ -5,20 +5,20 @@
 //
 //   1 landscape  Landscape: sky, ground (layer 8), ambience; the terrain and its clear zones
 //   2 scenery    trees, rocks and bushes
-//   3 mission    Mission: GameManager; LevelManager (Themes = Landscape); the HUD;
+//   3 mission    Mission: GameManager, GameVar; LevelManager (Themes = Landscape); the HUD;
 //                the rig builder's holder
 //   4 rigs       one stage per rig; each rig's main camera gets the strike tint, the flier's
 //                bleed and the x-ray colour (all off until used)
 //   5 cameras    the rigs handed to GameManager, the policy's extras, ObjectiveView, Stands,
-//                Levels, the HUD's clock, bystander bar, minimap and target strips
+//                Levels, the HUD's clock, bystander bar, minimap and target strips, ZoomStrip
 //   6 levels     kLevelsPerStage level objects per stage, built by the policy
 //   7 wiring     the policy's per-level lists
 //
 // The sniper scenes (sniper_mission_scene.h) are the first kind. An assault scene
 // ("3_Assault_Forest", "4_Assault_Desert", placeholders until then) is one file beside it:
 //   - its rig builder makes the GenericShooter_Assault rigs under GameManager::mg_AssaultObj and
-//     fills mg_AssaultGuns, each rig with the shake and the layer cull distances on its main
-//     camera as the sniper rigs have them (CamShakeEffect, CameraRenderingScript);
+//     fills mg_AssaultGuns, each rig with the view shake and its cues (CamShakeEffect) and the
+//     layer cull distances on its main camera (CameraRenderingScript), as the sniper rigs have;
 //   - its policy holds the scene's assault levels, builds their level objects with the waves
 //     and the wave positions the player walks between, picks the forest or desert style, adds
 //     the assault HUD's zoom toggle in place of the sniper's slider, and wires the lists.
@@ -100,6 +100,8 @@ struct MissionScenePolicy {
   std::string scene;  // a name of game::scenes
   LandscapeStyle style;
   std::vector<LevelSpec> levels;  // each must be launched into `scene`
+  // GameVar::Is_Test of the scene: forces the touch look scheme.
+  bool touchControlsTest = false;
   // Keeps a level's lines of sight and paths free of scenery.
   std::function<void(const LevelSpec&, ClearZones&)> keepClear = &ClearForLevel;
   // One level object (switched off) and its start node.

@@ -4,13 +4,15 @@
 // switched off until played, on its own landscape:
 //
 //   Landscape        LevelManager::Themes: sun, ground (layer 8), scenery chunks, ambience
-//   Mission          GameManager, LevelManager, the rifle rigs (GameManager::mg_SniperObj),
-//                    the bullet chase camera, the objective view, start nodes, level objects
+//   Mission          GameManager, GameVar, LevelManager, the rifle rigs (GameManager::mg_SniperObj),
+//                    the bullet chase camera, the objective view, start nodes, level objects,
+//                    the zoom strip (off)
 //   MissionHUD       the mission HUD, with the clock, the bystander bar, the minimap and one
 //                    target strip per level on the objective screen
 //
-// What is the sniper's own: the rifle rigs (one per rifle of the catalogue, a stage each), the
-// bullet chase camera, the forest, snow or autumn landscape and the sniper level objects.
+// What is the sniper's own: the rifle rigs (one per rifle of the catalogue, a stage each, with
+// the view shake and the brain of sniper_rig.h), the bullet chase camera, the forest, snow or
+// autumn landscape and the sniper level objects.
 #include <string_view>
 #include <vector>
 
