@@ -4,12 +4,14 @@
 #include <memory>
 #include <string>
 
+#include "content/guns/brain_burst.h"
 #include "content/guns/rifle_arms.h"
 #include "content/guns/rifle_clips.h"
 #include "content/guns/rifle_model.h"
 #include "content/guns/rifle_prefabs.h"
 #include "content/guns/rifle_sounds.h"
 #include "content/guns/scope_pictures.h"
+#include "content/guns/view_shake_cues.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -21,6 +23,7 @@
 #include "engine/render/camera.h"
 #include "game/flow/camera_rendering_script.h"
 #include "game/mission/game_manager.h"
+#include "game/weapons/cam_shake_effect.h"
 #include "game/weapons/camera_controller.h"
 #include "game/weapons/camera_smooth_follow.h"
 #include "game/weapons/generic_shooter.h"
@@ -79,17 +82,29 @@ sc::GameObject* Node(const char* name, sc::GameObject* parent, const Vector3& at
   return obj;
 }
 
+// The node the camera shake moves, in a space scaled down so the shake's units come out small.
+sc::GameObject* BuildViewShake(SniperRig& rig) {
+  sc::GameObject* space = Node("ViewShakeSpace", rig.lookCamera);
+  space->transform().SetLocalScale(Vector3(1.0f / kViewShakeScale));
+  sc::GameObject* shaken = Node("ViewShake", space);
+  shaken->transform().SetLocalScale(Vector3(kViewShakeScale));
+  rig.shake = shaken->AddComponent<game::CamShakeEffect>();
+  rig.shake->TargetPlayer = shaken;
+  return shaken;
+}
+
 void BuildCameras(SniperRig& rig, const GunSpec& gun, int weaponLayer) {
-  sc::GameObject* mainObj = Node("Main Camera", rig.lookCamera);
+  sc::GameObject* shaken = BuildViewShake(rig);
+  sc::GameObject* mainObj = Node("Main Camera", shaken);
   mainObj->SetTag("MainCamera");
   rig.mainCamera = mainObj->AddComponent<sc::Camera>();
   rig.mainCamera->fieldOfView = gun.rifle.normalFOV;
   rig.mainCamera->farClipPlane = kFarPlane;
   rig.mainCamera->cullingMask = AllBut(weaponLayer);
-  rig.mainCamera->layerCullDistances = game::CameraRenderingScript::LayerCullDistances();
   mainObj->AddComponent<sc::AudioListener>();
+  mainObj->AddComponent<game::CameraRenderingScript>();
 
-  sc::GameObject* weaponObj = Node("Weapon Camera", rig.lookCamera);
+  sc::GameObject* weaponObj = Node("Weapon Camera", shaken);
   rig.weaponCamera = weaponObj->AddComponent<sc::Camera>();
   rig.weaponCamera->depth = rig.mainCamera->depth + 1.0f;
   rig.weaponCamera->clearFlags = sc::CameraClearFlags::Depth;
@@ -197,6 +212,9 @@ SniperRig BuildSniperRig(int gunNumber, const GunSpec& gun, sc::GameObject* pare
   rig.rayNode = Node("RayFirer", rig.lookCamera);
   rig.ray = rig.rayNode->AddComponent<game::raycastfire>();
   rig.ray->impactnormal = BulletHolePrefab();
+  auto* cues = rig.rayNode->AddComponent<ViewShakeCues>();  // after the shot resolution
+  cues->shake = rig.shake;
+  cues->view = rig.mainCamera;
 
   sc::GameObject* bulletCam = Node("BulletCamStart", rig.lookCamera, kBulletCamStart);
   bulletCam->transform().SetLocalRotation(sc::math::LookRotation(kBulletCamLooksAt - kBulletCamStart));
@@ -207,6 +225,7 @@ SniperRig BuildSniperRig(int gunNumber, const GunSpec& gun, sc::GameObject* pare
   sc::GameObject* breath = Node("Breath", rig.weaponRoot);
   BuildRifle(rig, gun, breath, options);
   rig.rifle->CameraPosition.emplace_back(bulletCam);
+  rig.brain = BuildBrainBurst(rig.root, SniperRigPoses::kBrain);
   return rig;
 }
 

@@ -1,38 +1,37 @@
 #pragma once
-// The three sniper mission scenes. Each holds every sniper level the launch table sends to it,
-// for all three modes, as level objects switched off until played, on its own landscape:
+// The three sniper mission scenes, built on the mission-scene base (mission_scene_base.h). Each
+// holds every sniper level the launch table sends to it, for all three modes, as level objects
+// switched off until played, on its own landscape:
 //
 //   Landscape        LevelManager::Themes: sun, ground (layer 8), scenery chunks, ambience
-//   Mission          GameManager, LevelManager, the rifle rigs (GameManager::mg_SniperObj),
-//                    the bullet chase camera, the objective view, start nodes, level objects
+//   Mission          GameManager, GameVar, LevelManager, the rifle rigs (GameManager::mg_SniperObj),
+//                    the bullet chase camera, the objective view, start nodes, level objects,
+//                    the zoom strip (off)
 //   MissionHUD       the mission HUD, with the clock, the bystander bar, the minimap and one
 //                    target strip per level on the objective screen
 //
-// Building runs in stages (landscape, scenery, mission and HUD, the levels a few at a time,
-// wiring) so an asynchronous load moves the loading bar.
+// What is the sniper's own: the rifle rigs (one per rifle of the catalogue, a stage each, with
+// the view shake and the brain of sniper_rig.h), the bullet chase camera, the forest, snow or
+// autumn landscape and the sniper level objects.
 #include <string_view>
 #include <vector>
 
 #include "content/missions/landscape_style.h"
 #include "content/missions/level_spec.h"
-#include "content/missions/terrain.h"
+#include "content/missions/mission_scene_base.h"
 #include "engine/core/scene_manager.h"
 #include "game/shared/scene_names.h"
 
 namespace content {
 
-// Levels built per stage.
-inline constexpr int kLevelsPerStage = 4;
-
-// Builds a sniper scene from the given levels (every one must be launched into `sceneName`).
-void BuildSniperMissionScene(sc::SceneBuild& build, std::string_view sceneName, const LandscapeStyle& style,
-                             std::vector<LevelSpec> levels);
-
 // The landscape style of a sniper scene (forest hills, snowfield, autumn forest); forest for
 // any other name.
 LandscapeStyle StyleOfScene(std::string_view sceneName);
-// The ground a scene with these levels is built on (a knoll under every stand).
-Terrain TerrainFor(const LandscapeStyle& style, const std::vector<LevelSpec>& levels);
+
+// The sniper scene `sceneName` holding `levels` (every one must be launched into it).
+MissionScenePolicy SniperScenePolicy(std::string_view sceneName, std::vector<LevelSpec> levels);
+// Every rifle of the shipped catalogue as a rig under "Snipers" (GameManager::mg_SniperObj).
+MissionRigBuilder SniperRigBuilder();
 
 // The shipped scenes, from the level files.
 void BuildSniperForestScene(sc::SceneBuild& build);

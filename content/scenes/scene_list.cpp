@@ -13,7 +13,7 @@ void RegisterScenes(sc::SceneManager& scenes) {
   scenes.Register(game::scenes::kStartUp, &BuildStartUpScene);
   scenes.Register(game::scenes::kMenu, &BuildMenuScene);
   scenes.Register(game::scenes::kLoading, &BuildLoadingScene);
-  // The sniper scenes; stand-ins for the mission scenes not built yet.
+  // The sniper scenes (on the mission-scene base); stand-ins for the assault scenes until built.
   for (const char* mission : game::scenes::kMissions) {
     if (sc::SceneBuilder sniper = SniperMissionSceneBuilder(mission))
       scenes.Register(mission, std::move(sniper));

@@ -7,11 +7,13 @@
 #include <string>
 #include <tuple>
 
+#include "content/guns/brain_burst.h"
 #include "content/guns/gun_catalogue.h"
 #include "content/guns/rifle_model.h"
 #include "content/guns/rifle_prefabs.h"
 #include "content/guns/scope_pictures.h"
 #include "content/guns/sniper_rig.h"
+#include "content/guns/view_shake_cues.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -27,10 +29,13 @@
 #include "engine/store/profile_store.h"
 #include "engine/ui/slider.h"
 #include "game/creatures/dino_behaviour_handler.h"
+#include "game/flow/camera_rendering_script.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/level_info.h"
 #include "game/profile/static_variables.h"
+#include "game/weapons/brain_explosion.h"
 #include "game/weapons/bullet_control.h"
+#include "game/weapons/cam_shake_effect.h"
 #include "game/weapons/camera_controller.h"
 #include "game/weapons/camera_smooth_follow.h"
 #include "game/weapons/generic_shooter.h"
@@ -119,6 +124,21 @@ TEST_F(SniperRigTest, EveryRifleBuildsACompleteRig) {
     EXPECT_NE(look.GetComponent<game::CameraController>(), nullptr);
 
     EXPECT_EQ(rig.mainCamera->gameObject().tag(), "MainCamera");
+    // Both cameras ride the view shake's node, at the look camera's place and scale.
+    ASSERT_NE(rig.shake, nullptr);
+    EXPECT_EQ(rig.shake->TargetPlayer.get(), &rig.shake->gameObject());
+    for (const sc::Camera* cam : {rig.mainCamera, rig.weaponCamera}) {
+      EXPECT_EQ(cam->transform().parent(), &rig.shake->transform());
+      EXPECT_NEAR(glm::distance(cam->transform().lossyScale(), sc::Vector3(1.0f)), 0.0f, 1e-6f);
+      EXPECT_NEAR(glm::distance(cam->transform().position(), look.transform().position()), 0.0f, 1e-5f);
+    }
+    const auto* cues = rig.rayNode->GetComponent<ViewShakeCues>();
+    ASSERT_NE(cues, nullptr);
+    EXPECT_EQ(cues->shake.get(), rig.shake);
+    EXPECT_EQ(cues->view.get(), rig.mainCamera);
+    EXPECT_NE(rig.mainCamera->GetComponent<game::CameraRenderingScript>(), nullptr);
+    ASSERT_NE(rig.brain, nullptr);
+    EXPECT_EQ(rig.brain->GetComponent<game::BrainExplosion>()->mg_BrainObj->transform().childCount(), kBrainPieces);
     EXPECT_GT(rig.weaponCamera->depth, rig.mainCamera->depth);
     EXPECT_EQ(rig.weaponCamera->clearFlags, sc::CameraClearFlags::Depth);
     EXPECT_EQ(rig.weaponCamera->cullingMask, 1u << kWeaponLayer);
