@@ -57,6 +57,7 @@ sc::GameObject* BuildBrainBurst(sc::GameObject* parent, const Vector3& at) {
     body->SetUseGravity(false);
     body->SetDrag(0.3f);
   }
+  brain->SetActive(false);  // out of sight at the player's feet until it bursts
   root->AddComponent<game::BrainExplosion>()->mg_BrainObj = brain;
   return root;
 }

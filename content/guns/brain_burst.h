@@ -8,7 +8,8 @@
 //                         pass through)
 //
 // The lobes' models overlap so they read as one brain, while their colliders keep apart: at rest
-// nothing touches, so nothing drifts before the burst.
+// nothing touches, so nothing drifts before the burst. The brain is built switched off, so the
+// player never sees it before key B.
 #include "engine/core/math.h"
 
 namespace sc {

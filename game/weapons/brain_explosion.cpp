@@ -21,6 +21,8 @@ void BrainExplosion::Update() {
 sc::Routine BrainExplosion::Call_BrainExplosion(float delay) {
   co_await sc::Wait(delay);
   transform().SetParent(nullptr, true);
+  // A model kept out of sight until it bursts shows now.
+  if (mg_BrainObj && !mg_BrainObj->activeSelf()) mg_BrainObj->SetActive(true);
   for (const auto& piece : mlist_Parts) {
     if (!piece) continue;
     auto* body = piece->GetComponent<sc::Rigidbody>();

@@ -1,6 +1,6 @@
 #pragma once
 // A gore effect: the pieces of a brain model (each with a rigid body) scatter with random pushes
-// and fall. Key B sets it off.
+// and fall. Key B sets it off. A model built switched off stays out of sight until then.
 #include <vector>
 
 #include "engine/core/component.h"

@@ -206,11 +206,14 @@ TEST_F(SceneComponentsTest, KeyBBurstsTheBrainAndItsPiecesFall) {
   for (size_t i = 0; i < before.size(); ++i)
     EXPECT_NEAR(glm::distance(burst->mlist_Parts[i]->transform().position(), before[i]), 0.0f, 1e-4f) << i;
 
+  EXPECT_FALSE(burst->mg_BrainObj->activeInHierarchy()) << "out of sight until it bursts";
+
   world.input().Key(sc::KeyCode::B, true);
   Step();
   world.input().Key(sc::KeyCode::B, false);
   Step();
   EXPECT_EQ(burst->transform().parent(), nullptr);
+  EXPECT_TRUE(burst->mg_BrainObj->activeInHierarchy());
   StepSeconds(1.5f);
   const sc::TerrainCollider* ground = world.FindObjectOfType<sc::TerrainCollider>();
   for (size_t i = 0; i < before.size(); ++i) {
