@@ -4,15 +4,6 @@
 
 namespace sc {
 
-uint32_t AnimatorHash(std::string_view name) {
-  uint32_t h = 2166136261u;
-  for (char c : name) {
-    h ^= static_cast<uint8_t>(c);
-    h *= 16777619u;
-  }
-  return h;
-}
-
 AnimatorTransition& AnimatorTransition::Add(std::string_view param, ConditionMode mode, float threshold) {
   int index = owner_ ? owner_->FindParameter(param) : -1;
   if (index < 0) {

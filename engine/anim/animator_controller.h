@@ -31,8 +31,15 @@ namespace sc {
 
 class AnimatorController;
 
-// 32-bit FNV-1a of a state or parameter name.
-uint32_t AnimatorHash(std::string_view name);
+// 32-bit FNV-1a of a state or parameter name; usable in constant expressions.
+constexpr uint32_t AnimatorHash(std::string_view name) {
+  uint32_t h = 2166136261u;
+  for (char c : name) {
+    h ^= static_cast<uint8_t>(c);
+    h *= 16777619u;
+  }
+  return h;
+}
 
 enum class AnimatorParameterType { Float, Int, Bool, Trigger };
 
