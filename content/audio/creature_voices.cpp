@@ -23,7 +23,7 @@ constexpr std::array<Row, 24> kVoices{{
     {"Ankylosaurus", "Anky", {"growl", "growl", "dino_die", "step_dirt"}},
     {"Parasaurolophus", "Para", {"roar", "growl", "dino_die", "step_dirt"}},
     {"Dimetrodon", "Dime", {"growl", "bite", "dino_die", "step_dirt"}},
-    {"Pteranodon", "PTera", {"pteranodon_screech", "pteranodon_screech", "pteranodon_screech", "step_dirt"}},
+    {"Pteranodon", "Ptera", {"pteranodon_screech", "pteranodon_screech", "pteranodon_screech", "step_dirt"}},
     {"Giraffe", "Giraffe", {"snort", "snort", "grunt", "step_dirt"}},
     {"Zebra", "Zebra", {"zebra_bark", "zebra_bark", "grunt", "step_dirt"}},
     {"Lion", "Lion", {"lion_roar", "growl", "grunt", "step_dirt"}},

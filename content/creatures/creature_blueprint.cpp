@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "content/creatures/body_state_controllers.h"
 #include "content/creatures/creature_body_mesh.h"
 #include "content/creatures/creature_clips.h"
 #include "content/creatures/creature_hit_parts.h"
@@ -36,7 +37,8 @@ CreatureBlueprint MakeBlueprint(const SpeciesInfo& species) {
   bp.body = sc::meshes::Share(BuildBodyMesh(species, bp.layout, featureColliders));
   PlanHitParts(species, bp);
   bp.colliders.insert(bp.colliders.end(), featureColliders.begin(), featureColliders.end());
-  bp.controller = BuildCreatureController(species, bp.layout);
+  bp.controller = BuildBodyStateController(species, bp.layout);
+  if (!bp.controller) bp.controller = BuildCreatureController(species, bp.layout);
   return bp;
 }
 

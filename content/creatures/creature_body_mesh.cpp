@@ -143,9 +143,13 @@ Mesh BuildBodyMesh(const SpeciesInfo& s, const CreatureLayout& l, std::vector<Co
     if (part.kind == PartKind::Torso) SagBelly(rings, s.torso.belly * s.torso.height);
     AppendSkinned(mesh, Loft(rings, t.segments, painter.For(part.kind)), part);
   }
-  AddEyes(s, l, mesh);
   AddWingMembranes(s, l, mesh);
   AddFeatures(s, l, painter, mesh, colliders);
+  // The eyes come last, as a second sub-mesh (material slot 1, the body controllers' eye types).
+  const auto bodyIndices = static_cast<uint32_t>(mesh.triangles.size());
+  AddEyes(s, l, mesh);
+  const auto eyeIndices = static_cast<uint32_t>(mesh.triangles.size()) - bodyIndices;
+  if (eyeIndices > 0) mesh.subMeshes = {{0, bodyIndices}, {bodyIndices, eyeIndices}};
   mesh.RecalculateBounds();
   return mesh;
 }

@@ -56,6 +56,14 @@ void PitchBody(ClipComposer& clip, const Ctx& c, const ClipComposer::Curve& degr
     if (!leg.front) clip.Toward(leg.bones[0], kFwd, degrees);
 }
 
+// Height of the torso's centre line above the ground when the body rests on its side or belly.
+float RestHeight(const Ctx& c, bool onSide) {
+  const PartChain* torso = c.l.Part(PartKind::Torso);
+  if (!torso) return 0.0f;
+  const sc::Vector2 half = torso->halfSize(0.5f);
+  return 0.9f * (onSide ? half.x : half.y);
+}
+
 void Gait(ClipComposer& clip, const Ctx& c, bool run) {
   const float a = c.s.motion.stride * (run ? 1.45f : 1.0f);
   for (const LegDef& leg : c.l.legs) {
@@ -142,8 +150,7 @@ EatPose SolveEat(const Ctx& c) {
   return {110.0f, maxBody};
 }
 
-sc::ClipPtr Idle(const Ctx& c) {
-  ClipComposer clip(c.l, c.s.states[0], 4.0f, true);
+void IdleMotion(ClipComposer& clip, const Ctx& c) {
   for (int b : c.l.spine) clip.Toward(b, kUp, [](float u) { return 0.6f * Sin(u); });
   const float look = 12.0f / c.n(c.l.neck);
   for (int b : c.l.neck) clip.Toward(b, kRight, [=](float u) { return look * Sin(u); });
@@ -151,25 +158,19 @@ sc::ClipPtr Idle(const Ctx& c) {
   const float tail = 8.0f / c.n(c.l.tail);
   for (int b : c.l.tail) clip.Toward(b, kRight, [=](float u) { return tail * Sin(u, 1, 0.25f); });
   if (c.flyer) Flap(clip, c, 8.0f, 2.0f);
-  return clip.Build();
 }
 
-sc::ClipPtr Walk(const Ctx& c, bool run) {
-  const int state = run ? 2 : 1;
+void WalkMotion(ClipComposer& clip, const Ctx& c, bool run) {
   if (c.flyer) {
-    ClipComposer clip(c.l, c.s.states[static_cast<size_t>(state)], run ? 0.5f : 0.8f, true);
     Flap(clip, c, run ? 40.0f : 30.0f, 1.0f);
     const float lift = 4.0f / c.n(c.l.neck);
     for (int b : c.l.neck) clip.Toward(b, kUp, [=](float u) { return lift * Sin(u, 1, 0.3f); });
-    return clip.Build();
+    return;
   }
-  ClipComposer clip(c.l, c.s.states[static_cast<size_t>(state)], run ? RunPeriod(c) : WalkPeriod(c), true);
   Gait(clip, c, run);
-  return clip.Build();
 }
 
-sc::ClipPtr Eat(const Ctx& c) {
-  ClipComposer clip(c.l, c.s.states[3], 2.4f, true);
+void EatMotion(ClipComposer& clip, const Ctx& c) {
   const EatPose pose = c.flyer ? EatPose{30.0f, 0.0f} : SolveEat(c);
   const float m = c.n(c.l.neck);
   for (int b : c.l.neck) clip.Toward(b, kUp, [=](float u) { return (-pose.neck + 2.0f * Sin(u, 2)) / m; });
@@ -180,12 +181,9 @@ sc::ClipPtr Eat(const Ctx& c) {
     PitchBody(clip, c, [=](float) { return body; });
   }
   if (c.flyer) Flap(clip, c, 5.0f, 2.0f);
-  return clip.Build();
 }
 
-sc::ClipPtr Attack(const Ctx& c) {
-  const float length = math::Clamp(0.7f + 0.15f * c.size, 0.7f, 1.4f);
-  ClipComposer clip(c.l, c.s.states[4], length, true);
+void AttackMotion(ClipComposer& clip, const Ctx& c) {
   const auto windup = [](float u) { return Smooth(0.0f, 0.35f, u) - Smooth(0.35f, 0.5f, u); };
   const auto strike = [](float u) { return Smooth(0.35f, 0.5f, u) - Smooth(0.55f, 0.95f, u); };
   const auto jawOpen = [](float u) { return 32.0f * Smooth(0.05f, 0.35f, u) * (1.0f - Smooth(0.38f, 0.48f, u)); };
@@ -231,11 +229,9 @@ sc::ClipPtr Attack(const Ctx& c) {
       clip.Toward(c.l.jaw, kDown, [](float u) { return 20.0f * std::max(0.0f, Sin(u, 2, 0.1f)); });
       break;
   }
-  return clip.Build();
 }
 
-sc::ClipPtr Hurt(const Ctx& c) {
-  ClipComposer clip(c.l, c.s.states[5], 1.2f, true);
+void HurtMotion(ClipComposer& clip, const Ctx& c) {
   const float n = c.n(c.l.spine), m = c.n(c.l.neck), k = c.n(c.l.tail);
   for (int b : c.l.spine) clip.Twist(b, [=](float u) { return 4.0f / n * Sin(u, 3); });
   for (int b : c.l.neck) clip.Toward(b, kUp, [=](float u) { return (16.0f + 6.0f * Sin(u, 3)) / m; });
@@ -248,11 +244,9 @@ sc::ClipPtr Hurt(const Ctx& c) {
       clip.Toward(leg.bones[0], kFwd, [=](float u) { return 5.0f * Sin(u, 1, p); });
     }
   if (c.flyer) Flap(clip, c, 20.0f, 3.0f);
-  return clip.Build();
 }
 
-sc::ClipPtr Die(const Ctx& c) {
-  ClipComposer clip(c.l, c.s.states[6], 1.8f, false);
+void DieMotion(ClipComposer& clip, const Ctx& c) {
   const auto fall = [](float u) { return Smooth(0.05f, 0.65f, u); };
   const auto settle = [](float u) { return Smooth(0.5f, 1.0f, u); };
   const float m = c.n(c.l.neck), k = c.n(c.l.tail);
@@ -267,12 +261,10 @@ sc::ClipPtr Die(const Ctx& c) {
           clip.Toward(leg.bones[i], kBack, [=](float u) { return fold * fall(u); });
         }
     for (int b : c.l.neck) clip.Toward(b, kDown, [=](float u) { return 30.0f / m * fall(u); });
-    return clip.Build();
+    return;
   }
   // Roll onto the side and sink until the flank rests on the ground.
-  const PartChain* torso = c.l.Part(PartKind::Torso);
-  const float rest = torso ? 0.9f * torso->halfSize(0.5f).x : 0.0f;
-  const float drop = std::max(0.0f, c.l.hip.y - rest);
+  const float drop = std::max(0.0f, c.l.hip.y - RestHeight(c, true));
   clip.Twist(c.l.root, [=](float u) { return 90.0f * fall(u); });
   clip.Offset(c.l.root, [=](float u) { return Vector3(0, -drop * fall(u), 0); });
   for (const LegDef& leg : c.l.legs) {
@@ -288,7 +280,134 @@ sc::ClipPtr Die(const Ctx& c) {
   }
   clip.Toward(c.l.head, kLeft, [=](float u) { return 10.0f * settle(u); });
   for (int b : c.l.tail) clip.Toward(b, kLeft, [=](float u) { return 12.0f / k * settle(u); });
-  return clip.Build();
+}
+
+// Folds every standing leg into a Z: thigh forward, shin back, foot level again.
+void FoldLegs(ClipComposer& clip, const Ctx& c, float degrees) {
+  for (const LegDef& leg : c.l.legs) {
+    if (!IsWalkingLeg(leg)) continue;
+    clip.Toward(leg.bones[0], kFwd, [=](float) { return degrees; });
+    clip.Toward(leg.bones[1], kFwd, [=](float) { return -2.0f * degrees; });
+    clip.Toward(leg.bones[2], kFwd, [=](float) { return degrees; });
+  }
+}
+
+void GrowlMotion(ClipComposer& clip, const Ctx& c) {
+  const float m = c.n(c.l.neck);
+  for (int b : c.l.neck) clip.Toward(b, kUp, [=](float u) { return (10.0f + 2.0f * Sin(u, 6)) / m; });
+  clip.Toward(c.l.head, kUp, [](float u) { return 15.0f + 3.0f * Sin(u, 6); });
+  clip.Toward(c.l.jaw, kDown, [](float u) { return 30.0f + 4.0f * Sin(u, 8); });
+}
+
+void SniffMotion(ClipComposer& clip, const Ctx& c) {
+  const float m = c.n(c.l.neck);
+  for (int b : c.l.neck) clip.Toward(b, kDown, [=](float) { return 12.0f / m; });
+  clip.Toward(c.l.head, kDown, [](float u) { return 10.0f + 4.0f * std::max(0.0f, Sin(u, 5)); });
+}
+
+void LookMotion(ClipComposer& clip, const Ctx& c) {
+  const float m = c.n(c.l.neck);
+  for (int b : c.l.neck) clip.Toward(b, kRight, [=](float u) { return 30.0f / m * Sin(u); });
+  clip.Toward(c.l.head, kRight, [](float u) { return 10.0f * Sin(u); });
+}
+
+// Amount 1 lowers the body until the belly rests on the ground.
+void CrouchMotion(ClipComposer& clip, const Ctx& c) {
+  const float drop = std::max(0.0f, c.l.hip.y - RestHeight(c, false));
+  clip.Offset(c.l.root, [=](float) { return Vector3(0, -drop, 0); });
+  FoldLegs(clip, c, 50.0f);
+}
+
+void LieMotion(ClipComposer& clip, const Ctx& c) {
+  CrouchMotion(clip, c);
+  const float m = c.n(c.l.neck), k = c.n(c.l.tail);
+  for (int b : c.l.neck) clip.Toward(b, kDown, [=](float u) { return (25.0f + 1.5f * Sin(u)) / m; });
+  clip.Toward(c.l.head, kDown, [](float) { return 10.0f; });
+  for (int b : c.l.tail) clip.Toward(b, kLeft, [=](float) { return 20.0f / k; });
+}
+
+void TuckMotion(ClipComposer& clip, const Ctx& c) {
+  FoldLegs(clip, c, 40.0f);
+  const float k = c.n(c.l.tail);
+  for (int b : c.l.tail) clip.Toward(b, kUp, [=](float u) { return (6.0f + 2.0f * Sin(u)) / k; });
+}
+
+// Side steps toward `side` (+1: +x).
+void StrafeMotion(ClipComposer& clip, const Ctx& c, float side) {
+  const float a = 0.6f * c.s.motion.stride;
+  const Vector3 out = kRight * side;
+  for (const LegDef& leg : c.l.legs) {
+    if (!IsWalkingLeg(leg)) continue;
+    const float p = LegPhase(c, leg, false);
+    clip.Toward(leg.bones[0], out, [=](float u) { return a * Sin(u, 1, p); });
+    clip.Toward(leg.bones[1], kFwd, [=](float u) { return -a * std::max(0.0f, Cos(u, 1, p)); });
+  }
+  const float bob = 0.015f * c.size;
+  clip.Offset(c.l.root, [=](float u) { return Vector3(0, -bob * (0.5f - 0.5f * Cos(u, 2)), 0); });
+  const float lean = 3.0f / c.n(c.l.spine);
+  for (int b : c.l.spine) clip.Toward(b, out, [=](float u) { return lean * Sin(u, 2); });
+}
+
+void Compose(ClipComposer& clip, const Ctx& c, Motion motion) {
+  switch (motion) {
+    case Motion::Idle: IdleMotion(clip, c); break;
+    case Motion::Walk: WalkMotion(clip, c, false); break;
+    case Motion::Run: WalkMotion(clip, c, true); break;
+    case Motion::Eat: EatMotion(clip, c); break;
+    case Motion::Attack: AttackMotion(clip, c); break;
+    case Motion::Hurt: HurtMotion(clip, c); break;
+    case Motion::Die: DieMotion(clip, c); break;
+    case Motion::Growl: GrowlMotion(clip, c); break;
+    case Motion::Sniff: SniffMotion(clip, c); break;
+    case Motion::Look: LookMotion(clip, c); break;
+    case Motion::Crouch: CrouchMotion(clip, c); break;
+    case Motion::Lie: LieMotion(clip, c); break;
+    case Motion::Tuck: TuckMotion(clip, c); break;
+    case Motion::StrafeLeft: StrafeMotion(clip, c, -1.0f); break;
+    case Motion::StrafeRight: StrafeMotion(clip, c, 1.0f); break;
+  }
+}
+
+// Seconds of one pass of a motion.
+float MotionLength(const Ctx& c, Motion motion) {
+  switch (motion) {
+    case Motion::Idle: return 4.0f;
+    case Motion::Walk: return c.flyer ? 0.8f : WalkPeriod(c);
+    case Motion::Run: return c.flyer ? 0.5f : RunPeriod(c);
+    case Motion::Eat: return 2.4f;
+    case Motion::Attack: return math::Clamp(0.7f + 0.15f * c.size, 0.7f, 1.4f);
+    case Motion::Hurt: return 1.2f;
+    case Motion::Die: return 1.8f;
+    default: return 1.0f;
+  }
+}
+
+ClipComposer::Curve WarpCurve(Warp warp) {
+  switch (warp) {
+    case Warp::Forward: return {};
+    case Warp::Reverse: return [](float u) { return 1.0f - u; };
+    case Warp::FirstHalf: return [](float u) { return 0.5f * u; };
+    case Warp::SecondHalf: return [](float u) { return 0.5f + 0.5f * u; };
+    case Warp::FirstHalfBack: return [](float u) { return 0.5f - 0.5f * u; };
+    case Warp::SecondHalfBack: return [](float u) { return 1.0f - 0.5f * u; };
+  }
+  return {};
+}
+
+ClipComposer::Curve GainCurve(Envelope envelope, float amount) {
+  switch (envelope) {
+    case Envelope::Hold:
+      if (amount == 1.0f) return {};
+      return [=](float) { return amount; };
+    case Envelope::In: return [=](float u) { return amount * Smooth(0.0f, 1.0f, u); };
+    case Envelope::Out: return [=](float u) { return amount * (1.0f - Smooth(0.0f, 1.0f, u)); };
+    case Envelope::Pulse: return [=](float u) { return amount * std::sin(math::kPi * u); };
+  }
+  return {};
+}
+
+Ctx MakeCtx(const SpeciesInfo& s, const CreatureLayout& l) {
+  return {s, l, s.stance == Stance::Biped, s.flies(), s.flies() ? 0.5f : std::max(s.hind.length, 0.2f)};
 }
 
 }  // namespace
@@ -301,18 +420,20 @@ void ClipComposer::Toward(int bone, const Vector3& modelDir, Curve degrees) {
   const BoneDef& b = layout_.bones[static_cast<size_t>(bone)];
   const Vector3 axis = glm::cross(b.direction, modelDir);
   if (glm::length(axis) < 1e-3f) return;
-  turns_.push_back({bone, {math::Inverse(b.rotation) * math::Normalize(axis), std::move(degrees)}});
+  turns_.push_back({bone, {math::Inverse(b.rotation) * math::Normalize(axis), std::move(degrees), layer_}});
 }
 
 void ClipComposer::Twist(int bone, Curve degrees) {
   if (bone < 0) return;
-  turns_.push_back({bone, {Vector3(0, 1, 0), std::move(degrees)}});
+  turns_.push_back({bone, {Vector3(0, 1, 0), std::move(degrees), layer_}});
 }
 
 void ClipComposer::Offset(int bone, std::function<Vector3(float)> offset) {
   if (bone < 0) return;
-  offsets_.push_back({bone, std::move(offset)});
+  offsets_.push_back({bone, {std::move(offset), layer_}});
 }
+
+void ClipComposer::SetLayer(Curve warp, Curve gain) { layer_ = {std::move(warp), std::move(gain)}; }
 
 sc::ClipPtr ClipComposer::Build() {
   auto clip = std::make_shared<sc::AnimationClip>(name_, length_, loop_);
@@ -327,7 +448,7 @@ sc::ClipPtr ClipComposer::Build() {
       const BoneDef& b = layout_.bones[static_cast<size_t>(bone)];
       sc::Quaternion q = b.localRotation;
       for (const auto& [which, t] : turns_)
-        if (which == bone) q = q * math::AngleAxis(t.degrees(u), t.axisLocal);
+        if (which == bone) q = q * math::AngleAxis(t.degrees(t.layer.At(u)) * t.layer.Gain(u), t.axisLocal);
       clip->AddRotationKey(b.path, u * length_, glm::normalize(q));
     }
     for (int bone : moved) {
@@ -336,7 +457,7 @@ sc::ClipPtr ClipComposer::Build() {
           b.parent < 0 ? math::kIdentity : layout_.bones[static_cast<size_t>(b.parent)].rotation;
       Vector3 offset(0.0f);
       for (const auto& [which, o] : offsets_)
-        if (which == bone) offset += o(u);
+        if (which == bone) offset += o.offset(o.layer.At(u)) * o.layer.Gain(u);
       clip->AddPositionKey(b.path, u * length_, b.localPosition + math::Inverse(parent) * offset);
     }
   }
@@ -344,27 +465,55 @@ sc::ClipPtr ClipComposer::Build() {
 }
 
 std::vector<sc::ClipPtr> BuildCreatureClips(const SpeciesInfo& s, const CreatureLayout& l) {
-  const Ctx c{s, l, s.stance == Stance::Biped, s.flies(), s.flies() ? 0.5f : std::max(s.hind.length, 0.2f)};
-  return {Idle(c), Walk(c, false), Walk(c, true), Eat(c), Attack(c), Hurt(c), Die(c)};
+  const Ctx c = MakeCtx(s, l);
+  std::vector<sc::ClipPtr> clips;
+  for (int i = 0; i < kAnimStateCount; ++i) {
+    const auto motion = static_cast<Motion>(i);
+    ClipComposer clip(l, s.states[static_cast<size_t>(i)], MotionLength(c, motion), motion != Motion::Die);
+    Compose(clip, c, motion);
+    clips.push_back(clip.Build());
+  }
+  return clips;
+}
+
+sc::ClipPtr BuildStateClip(const SpeciesInfo& s, const CreatureLayout& l, const StateClip& recipe) {
+  const Ctx c = MakeCtx(s, l);
+  const Motion first = recipe.layers.empty() ? Motion::Idle : recipe.layers.front().motion;
+  const float length = recipe.length > 0.0f ? recipe.length : MotionLength(c, first);
+  ClipComposer clip(l, recipe.name, length, recipe.loop);
+  for (const MotionLayer& layer : recipe.layers) {
+    clip.SetLayer(WarpCurve(layer.warp), GainCurve(layer.envelope, layer.amount));
+    Compose(clip, c, layer.motion);
+  }
+  return clip.Build();
+}
+
+void AddCreatureParameters(sc::AnimatorController& c) {
+  c.AddInt("AnimCount", kAnimCountUndriven);
+  c.AddInt("State");
+  c.AddInt("Idle");
+  c.AddBool("Attack");
+  c.AddBool("Onground");
+}
+
+void AddAnimCountTransitions(sc::AnimatorController& c, const StateNames& states) {
+  for (int i = 0; i < kAnimStateCount; ++i)
+    c.AddAnyStateTransition(states[static_cast<size_t>(i)]).Equals("AnimCount", i).Duration(i == 6 ? 0.2f : 0.25f);
 }
 
 sc::ControllerPtr BuildCreatureController(const SpeciesInfo& s, const CreatureLayout& l) {
   auto c = std::make_shared<sc::AnimatorController>(s.name);
-  c->AddInt("AnimCount");
-  c->AddInt("State");
-  c->AddInt("Idle");
-  c->AddBool("Attack");
-  c->AddBool("Onground");
+  AddCreatureParameters(*c);
   const std::vector<sc::ClipPtr> clips = BuildCreatureClips(s, l);
   for (size_t i = 0; i < clips.size(); ++i) c->AddState(s.states[i], clips[i]);
+  AddAnimCountTransitions(*c, s.states);
+  // Driven by a viewer while no behaviour writes AnimCount.
   const auto& st = s.states;
-  for (int i = 1; i < kAnimStateCount; ++i)
-    c->AddAnyStateTransition(st[static_cast<size_t>(i)]).Equals("AnimCount", i).Duration(i == 6 ? 0.2f : 0.25f);
-  // Driven by a viewer while the behaviour leaves AnimCount at 0.
-  c->AddAnyStateTransition(st[1]).Equals("AnimCount", 0).Equals("State", 1);
-  c->AddAnyStateTransition(st[2]).Equals("AnimCount", 0).Greater("State", 1.5f).Less("State", 4.5f);
-  c->AddAnyStateTransition(st[4]).Equals("AnimCount", 0).If("Attack");
-  c->AddAnyStateTransition(st[0]).Equals("AnimCount", 0).Equals("State", 0).IfNot("Attack");
+  constexpr int kFree = kAnimCountUndriven;
+  c->AddAnyStateTransition(st[1]).Equals("AnimCount", kFree).Equals("State", 1);
+  c->AddAnyStateTransition(st[2]).Equals("AnimCount", kFree).Greater("State", 1.5f).Less("State", 4.5f);
+  c->AddAnyStateTransition(st[4]).Equals("AnimCount", kFree).If("Attack");
+  c->AddAnyStateTransition(st[0]).Equals("AnimCount", kFree).Equals("State", 0).IfNot("Attack");
   return c;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/creatures/creature_blueprint.h"
+#include "content/creatures/creature_body_controller.h"
 #include "content/creatures/weak_point_pulse.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -178,7 +179,6 @@ CreatureParts BuildCreature(std::string_view species, GameObject* parent) {
   marker->AddComponent<sc::MiniMapMarker>()->color = {0.9f, 0.15f, 0.1f, 1.0f};
 
   auto* animator = root->AddComponent<sc::Animator>(bp->controller);
-  world.EndStaging(root);
 
   parts.root = root;
   parts.armature = armature;
@@ -189,6 +189,8 @@ CreatureParts BuildCreature(std::string_view species, GameObject* parent) {
   parts.normalMaterial = CreatureBodyMaterial();
   parts.xrayMaterial = CreatureXRayMaterial();
   parts.species = &s;
+  AddBodyController(parts);
+  world.EndStaging(root);
   return parts;
 }
 

@@ -12,6 +12,7 @@
 #include "content/creatures/species_catalogue.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
@@ -209,9 +210,9 @@ TEST_F(CreatureModelTest, BodyControllersFindTheirStatesAndParameters) {
   const struct {
     const char* species;
     std::array<const char*, 7> states;
-  } kCases[] = {{"Raptor", {"Rap|StandA", "Rap|Walk", "Rap|Run", "Rap|EatA", "Rap|AttackA", "Rap|StandC", "Rap|Die"}},
+  } kCases[] = {{"Raptor", {"Rap|StandA", "Rap|HuntWalk", "Rap|HuntRun", "Rap|EatA", "Rap|AttackA", "Rap|StandC", "Rap|Die"}},
                 {"Ankylosaurus",
-                 {"Anky|Stand1A", "Anky|Walk", "Anky|Run", "Anky|EatA", "Anky|AttackLoop", "Anky|Stand1B", "Anky|Die1"}}};
+                 {"Anky|Stand1A", "Anky|HuntWalk", "Anky|HuntRun", "Anky|EatA", "Anky|AttackLoop", "Anky|Stand1B", "Anky|Die1"}}};
   for (const auto& c : kCases) {
     const sc::ControllerPtr& controller = content::FindBlueprint(c.species)->controller;
     for (const char* state : c.states) EXPECT_GE(controller->FindState(state), 0) << state;
@@ -236,15 +237,30 @@ TEST_F(CreatureModelTest, AnimCountReachesEveryStateOfEverySpecies) {
   }
 }
 
-TEST_F(CreatureModelTest, ViewerParametersDriveTheModelWhileAnimCountIsZero) {
-  const CreatureParts parts = BuildCreature("Raptor");
-  parts.animator->SetInteger("State", 1);
+TEST_F(CreatureModelTest, ViewerKeysDriveAModelWhileNothingWritesAnimCount) {
+  const CreatureParts parts = BuildCreature("Triceratops");
+  const content::StateNames& states = parts.species->states;
+  const auto playing = [&](size_t k) { return parts.animator->GetCurrentAnimatorStateInfo(0).IsName(states[k]); };
+  world.input().Key(sc::KeyCode::W, true);
   Step(20);
-  EXPECT_TRUE(parts.animator->GetCurrentAnimatorStateInfo(0).IsName("Rap|Walk"));
-  parts.animator->SetInteger("State", 0);
-  parts.animator->SetBool("Attack", true);
+  EXPECT_TRUE(playing(1)) << "W walks";
+  world.input().Key(sc::KeyCode::LeftShift, true);
   Step(20);
-  EXPECT_TRUE(parts.animator->GetCurrentAnimatorStateInfo(0).IsName("Rap|AttackA"));
+  EXPECT_TRUE(playing(2)) << "left Shift and W run";
+  world.input().Key(sc::KeyCode::W, false);
+  world.input().Key(sc::KeyCode::LeftShift, false);
+  world.input().PointerButton(0, true);
+  Step(20);
+  EXPECT_TRUE(playing(4)) << "the left button attacks";
+  world.input().PointerButton(0, false);
+  Step(20);
+  EXPECT_TRUE(playing(0));
+
+  // A behaviour's AnimCount takes over from the keys.
+  world.input().Key(sc::KeyCode::W, true);
+  parts.animator->SetInteger("AnimCount", 3);
+  Step(20);
+  EXPECT_TRUE(playing(3));
 }
 
 TEST_F(CreatureModelTest, BoundPoseMatchesTheMeshAndClipsMoveIt) {
@@ -275,7 +291,7 @@ TEST_F(CreatureModelTest, BoundPoseMatchesTheMeshAndClipsMoveIt) {
 
 TEST_F(CreatureModelTest, PteranodonFlapsItsWings) {
   const CreatureParts parts = BuildCreature("Pteranodon");
-  sc::Transform* wing = parts.root->transform().Find("PTera/root/spine0/spine1/spine2/right wing0");
+  sc::Transform* wing = parts.root->transform().Find("Ptera/root/spine0/spine1/spine2/right wing0");
   ASSERT_NE(wing, nullptr);
   parts.animator->SetInteger("AnimCount", 1);
   float low = 1e9f, high = -1e9f;
