@@ -1,13 +1,17 @@
 #include "content/missions/hunted_creature.h"
 
 #include "content/creatures/blood_prefabs.h"
+#include "content/creatures/creature_body_controller.h"
 #include "content/creatures/creature_model.h"
 #include "content/creatures/species_catalogue.h"
 #include "content/missions/ground_follow.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/minimap_marker.h"
 #include "engine/platform/waypoint_path_mover.h"
+#include "game/creatures/body_controller.h"
 #include "game/creatures/dino_behaviour_handler.h"
 
 namespace content {
@@ -50,6 +54,10 @@ game::DinoBehaviourHandler* BuildHuntedCreature(const CreatureSpec& creature, co
   }
   sc::GameObject* root = parts.root;
   root->transform().SetPositionAndRotation(at.position, sc::math::Euler(0.0f, at.yaw, 0.0f));
+  // The behaviour drives a hunted creature: its body controller, when switched on, only follows
+  // the states the behaviour plays. Its sound source is 2D, and a hunted creature is far off.
+  if (game::BodyController* body = FindBodyController(root)) body->AI = true;
+  if (auto* voice = root->GetComponent<sc::AudioSource>()) voice->SetEnabled(false);
 
   auto* dino = root->AddComponent<Dino>();
   dino->Is_FlyingDino = creature.role == CreatureRole::Fly;
@@ -90,8 +98,18 @@ game::DinoBehaviourHandler* BuildHuntedCreature(const CreatureSpec& creature, co
   } else if (at.ground) {
     root->AddComponent<GroundFollow>()->ground = at.ground;
   }
+  SetBodyControl(root, kBodyControllersInHunts);
   world.EndStaging(root);
   return dino;
+}
+
+void SetBodyControl(sc::GameObject* creature, bool on) {
+  game::BodyController* body = FindBodyController(creature);
+  if (!body) return;
+  body->SetEnabled(on);
+  if (!body->followsGround()) return;
+  if (auto* rigid = creature->GetComponent<sc::Rigidbody>()) rigid->SetEnabled(on);
+  if (auto* follow = creature->GetComponent<GroundFollow>()) follow->SetEnabled(!on);
 }
 
 sc::Prefab HuntedCreaturePrefab(CreatureSpec creature) {
