@@ -279,8 +279,7 @@ void anky_csDino::SnapToGround() {
   if (!body::CastGround(t, hit)) return;
   sc::Vector3 p = t.position();
   p.y = hit.point.y;
-  t.SetPosition(p);
-  t.SetRotation(math::Lerp(t.rotation(), body::SlopeGoal(t, hit.normal), 0.025f));
+  body::SetPose(t, p, math::Lerp(t.rotation(), body::SlopeGoal(t, hit.normal), 0.025f));
   body::SlopeSlide(t, 10.0f, 0.025f, ang);
 }
 

@@ -72,6 +72,11 @@ void MoveLocal(sc::Transform& body, const sc::Vector3& delta) {
   if (delta != sc::Vector3(0.0f)) body.Translate(delta);
 }
 
+void SetPose(sc::Transform& body, const sc::Vector3& position, const sc::Quaternion& rotation) {
+  if (body.position() == position && body.rotation() == rotation) return;
+  body.SetPositionAndRotation(position, rotation);
+}
+
 bool CastGround(const sc::Transform& body, sc::RaycastHit& hit) {
   const sc::Vector3 up = body.up();
   return sc::Physics::Raycast(body.position() + up, -up, math::kInfinity, hit, sc::LayerMask::Of(kGroundLayer));

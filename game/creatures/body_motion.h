@@ -82,6 +82,10 @@ bool AnimationRuns(const sc::Animator& animator);
 void StayInWater(sc::Animator& animator, const sc::Collider& other, bool& onwater);
 void LeaveWater(sc::Animator& animator, const sc::Collider& other, bool& onwater);
 
+// Puts the body at a world pose in one move, and not at all when it already stands there (a move
+// re-dirties every bone and collider below it).
+void SetPose(sc::Transform& body, const sc::Vector3& position, const sc::Quaternion& rotation);
+
 inline constexpr int kGroundLayer = 8;
 // The ground under the body: a ray from 1 unit above it along its up axis, downward, unlimited,
 // against layer 8 only.

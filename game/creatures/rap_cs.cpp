@@ -329,14 +329,11 @@ void rap_cs::FollowGround() {
   if (!body::CastGround(t, hit)) return;
   const body::PlayingStates s = body::PlayingStates::Of(*anim);
   sc::Vector3 p = t.position();
-  if (!s.Current(kStandJumpUp, kRunJumpUp, kJumpLoop, kJumpLoopAttack)) {
-    p.y = math::Lerp(p.y, hit.point.y, 0.1f);
-    t.SetPosition(p);
-  }
+  if (!s.Current(kStandJumpUp, kRunJumpUp, kJumpLoop, kJumpLoopAttack)) p.y = math::Lerp(p.y, hit.point.y, 0.1f);
   const bool onGround = math::RoundToInt(10.0f * (p.y - hit.point.y)) <= 0;
   anim->SetBool("Onground", onGround);
   const sc::Quaternion goal = onGround ? body::SlopeGoal(t, hit.normal) : math::Euler(0.0f, t.eulerAngles().y, 0.0f);
-  t.SetRotation(math::Lerp(t.rotation(), goal, 0.1f));
+  body::SetPose(t, p, math::Lerp(t.rotation(), goal, 0.1f));
   body::SlopeSlide(t, 25.0f, 0.5f, ang);
 }
 

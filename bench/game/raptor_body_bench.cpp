@@ -1,0 +1,92 @@
+// One headless frame of a sniper mission scene (the forest) with 20 raptors walking toward far
+// goals over its terrain, their behaviour moving them:
+//   BM_RaptorHuntFrame/0   body controllers off (the ground following of the missions)
+//   BM_RaptorHuntFrame/1   rap_cs on each, AI set: states, bends, ground ray and slope, skins
+//   BM_RaptorHuntFrame/2   the same with the raptors' rigid bodies off: the controllers' own share
+//                          (any dynamic body makes each physics step run the full contact pass)
+// counters: the median and 95th percentile of the world step (ms) over 1200 frames.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/missions/hunted_creature.h"
+#include "content/missions/sniper_mission_scene.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/terrain_collider.h"
+#include "engine/store/profile_store.h"
+#include "game/creatures/dino_behaviour_handler.h"
+#include "game/profile/static_variables.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kRaptors = 20;
+constexpr int kFrames = 1200;
+
+sc::TerrainCollider* FindTerrain(sc::World& world) {
+  for (const auto& go : world.objects())
+    if (auto* t = go->GetComponent<sc::TerrainCollider>()) return t;
+  return nullptr;
+}
+
+void BM_RaptorHuntFrame(benchmark::State& state) {
+  const bool bodies = state.range(0) >= 1, rigid = state.range(0) == 1;
+  sc::Log::SetMinimumLevel(sc::LogLevel::Error);
+  sc::ProfileStore::Open(std::string(sc::ProfileStore::kMemoryPath));
+  game::StaticVariables::ResetProcessValues();
+  auto world = std::make_unique<sc::World>();
+  world->SetHeadless(true);
+  world->scenes().Register(game::scenes::kSniperForest, &content::BuildSniperForestScene);
+  world->scenes().LoadScene(game::scenes::kSniperForest);
+  world->Step(kFrame);
+  world->Step(kFrame);
+
+  sc::TerrainCollider* ground = FindTerrain(*world);
+  content::CreatureSpec spec;
+  spec.species = "Raptor";
+  spec.walkSpeed = 3.0f;
+  spec.state = content::StartState::Walk;
+  std::vector<sc::GameObject*> goals;
+  for (int i = 0; i < kRaptors; ++i) {
+    const float a = 6.2831853f * static_cast<float>(i) / kRaptors;
+    const sc::Vector3 from(40.0f * std::sin(a), 0.0f, 40.0f * std::cos(a));
+    sc::GameObject* goal = world->CreateGameObject("Goal");
+    goal->transform().SetPosition(from * 50.0f);
+    content::CreaturePlacement at;
+    at.position = from + sc::Vector3(0.0f, ground ? ground->SampleHeight(from) : 0.0f, 0.0f);
+    at.yaw = a * 57.29578f;
+    at.target = goal;
+    at.ground = ground;
+    game::DinoBehaviourHandler* dino = content::BuildHuntedCreature(spec, at, nullptr);
+    content::SetBodyControl(&dino->gameObject(), bodies);
+    if (bodies && !rigid) dino->GetComponent<sc::Rigidbody>()->SetEnabled(false);
+  }
+  world->Step(kFrame);
+
+  std::vector<double> steps;
+  for (auto _ : state) {
+    for (int f = 0; f < kFrames; ++f) {
+      const auto t0 = Clock::now();
+      world->Step(kFrame);
+      steps.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+  }
+  std::sort(steps.begin(), steps.end());
+  state.counters["median_ms"] = steps[steps.size() / 2];
+  state.counters["p95_ms"] = steps[steps.size() * 95 / 100];
+  state.counters["raptors"] = kRaptors;
+  world.reset();
+  sc::ProfileStore::Close();
+}
+BENCHMARK(BM_RaptorHuntFrame)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
