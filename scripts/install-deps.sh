@@ -8,6 +8,7 @@ PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev libgl-dev libgl1-mesa-dri
   libbullet-dev libopenal-dev libsqlite3-dev sqlite3 libpugixml-dev libcurl4-openssl-dev
   libstb-dev libimgui-dev libglm-dev libfmt-dev nlohmann-json3-dev
+  libpng-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
 )
