@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -215,7 +217,9 @@ int ProfileStore::GetInt(std::string_view key, int def) const {
   sqlite3_stmt* row = FindValue(key, kInt);
   if (!row) return def;
   StatementReset reset(row);
-  return sqlite3_column_int(row, 0);
+  // sqlite3_column_int keeps the low 32 bits of a wider value; clamp it instead.
+  const int64_t value = sqlite3_column_int64(row, 0);
+  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float ProfileStore::GetFloat(std::string_view key, float def) const {
