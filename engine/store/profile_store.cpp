@@ -1,15 +1,14 @@
 #include "engine/store/profile_store.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/store/damaged_file.h"
+#include "engine/store/file_kind.h"
 
 namespace sc {
 namespace {
@@ -63,16 +62,17 @@ std::string Describe(sqlite3* db, int rc) {
   return sqlite3_errstr(rc);
 }
 
-// A missing or empty file is a new database; anything else must start with SQLite's magic.
-bool HasDatabaseHeader(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return true;
-  std::array<char, 16> header{};
-  in.read(header.data(), header.size());
-  if (in.gcount() == 0) return true;
-  static constexpr char kMagic[] = "SQLite format 3";  // 15 characters and the terminating NUL
-  return in.gcount() == static_cast<std::streamsize>(header.size()) &&
-         std::equal(header.begin(), header.end(), kMagic);
+// Why the file or one of its companions cannot hold a database, or nullopt when none is a
+// non-regular file.
+std::optional<std::string> NonRegularReason(const std::string& path) {
+  if (auto kind = NonRegularFileKind(path)) return "it is " + *kind + ", not a regular file";
+  for (std::string_view suffix : kCompanionSuffixes) {
+    const std::string companion = path + std::string(suffix);
+    if (auto kind = NonRegularFileKind(companion)) {
+      return "its companion " + companion + " is " + *kind + ", not a regular file";
+    }
+  }
+  return std::nullopt;
 }
 
 bool EnsureParentDirectory(const std::string& path, std::string& why) {
@@ -104,9 +104,13 @@ ProfileStore::OpenStatus ProfileStore::OpenConnection(const std::string& target,
   statements_ = {};
   db_.reset();
   // Caught before SQLite opens the file: it would rewrite or remove a non-database's companions.
-  if (file && !HasDatabaseHeader(target)) {
-    why = "not an SQLite database";
-    return OpenStatus::Damaged;
+  if (file) {
+    switch (CheckDatabaseHeader(target)) {
+      case HeaderCheck::NotDatabase: why = "not an SQLite database"; return OpenStatus::Damaged;
+      case HeaderCheck::NotRegular: why = "it is not a regular file"; return OpenStatus::Failed;
+      case HeaderCheck::NoHeader:
+      case HeaderCheck::Database: break;
+    }
   }
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -169,8 +173,14 @@ ProfileStore::OpenStatus ProfileStore::OpenConnection(const std::string& target,
 
 void ProfileStore::OpenFile() {
   std::string why;
-  OpenStatus status = EnsureParentDirectory(path_, why) ? OpenConnection(path_, true, why)
-                                                        : OpenStatus::Failed;
+  OpenStatus status = OpenStatus::Failed;
+  if (EnsureParentDirectory(path_, why)) {
+    if (auto reason = NonRegularReason(path_)) {
+      why = std::move(*reason);
+    } else {
+      status = OpenConnection(path_, true, why);
+    }
+  }
   if (status == OpenStatus::Damaged) {
     std::string moveError;
     if (const auto aside = MoveDatabaseAside(path_, moveError)) {
@@ -184,7 +194,7 @@ void ProfileStore::OpenFile() {
   }
   if (status != OpenStatus::Ok) {
     Log::Error("Cannot open profile {} ({}); using an in-memory profile, progress will not be saved",
-               PathForLog(path_), PrintableForLog(why));
+               PathForLog(path_), PathForLog(why));
     OpenMemory();
   }
 }
