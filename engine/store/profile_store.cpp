@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <utility>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -16,6 +17,11 @@ namespace {
 constexpr std::string_view kInt = "int";
 constexpr std::string_view kFloat = "float";
 constexpr std::string_view kString = "string";
+
+constexpr std::string_view kCannotUseNotice =
+    "The profile cannot be used: progress in this game will not be saved.";
+constexpr std::string_view kInUseNotice =
+    "This profile is open in another game: progress made here will not be saved.";
 
 // Paths come from the command line or the environment: printable, and long enough to stay whole.
 std::string PathForLog(std::string_view path) { return PrintableForLog(path, 1024); }
@@ -178,7 +184,11 @@ void ProfileStore::OpenFile() {
     if (auto reason = NonRegularReason(path_)) {
       why = std::move(*reason);
     } else {
-      status = OpenConnection(path_, true, why);
+      switch (lock_.Acquire(path_, why)) {
+        case ProfileLock::Result::HeldElsewhere: OpenCopyOf(path_); return;
+        case ProfileLock::Result::Failed: break;
+        case ProfileLock::Result::Acquired: status = OpenConnection(path_, true, why); break;
+      }
     }
   }
   if (status == OpenStatus::Damaged) {
@@ -193,6 +203,8 @@ void ProfileStore::OpenFile() {
     }
   }
   if (status != OpenStatus::Ok) {
+    lock_.Release();
+    RaiseNotice(kCannotUseNotice);
     Log::Error("Cannot open profile {} ({}); using an in-memory profile, progress will not be saved",
                PathForLog(path_), PathForLog(why));
     OpenMemory();
@@ -205,6 +217,74 @@ void ProfileStore::OpenMemory() {
   if (OpenConnection(std::string(kMemoryPath), false, why) != OpenStatus::Ok) {
     Log::Error("Cannot open an in-memory profile ({}); values will not be kept", PrintableForLog(why));
   }
+}
+
+void ProfileStore::OpenCopyOf(const std::string& source) {
+  OpenMemory();
+  std::string why;
+  const int copied = CopyRowsFrom(source, why);
+  RaiseNotice(kInUseNotice);
+  if (copied < 0) {
+    Log::Warning("Profile {} is in use by another running game and cannot be read ({}); playing on an empty "
+                 "in-memory profile, progress made here will not be saved",
+                 PathForLog(source), PrintableForLog(why));
+    return;
+  }
+  Log::Warning("Profile {} is in use by another running game; playing on an in-memory copy of it, progress "
+               "made here will not be saved",
+               PathForLog(source));
+  Log::Debug("Profile {}: copied {} values into memory", PathForLog(source), copied);
+}
+
+int ProfileStore::CopyRowsFrom(const std::string& source, std::string& why) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(source.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+  SqliteDb from(raw);
+  if (rc != SQLITE_OK) {
+    why = Describe(from.get(), rc);
+    return -1;
+  }
+  sqlite3_db_config(from.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(from.get(), 2000);
+  sqlite3_stmt* rawRows = nullptr;
+  if (sqlite3_prepare_v2(from.get(), "SELECT key, kind, value FROM profile", -1, &rawRows, nullptr) != SQLITE_OK) {
+    why = sqlite3_errmsg(from.get());
+    return -1;
+  }
+  SqliteStatement rows(rawRows);
+  sqlite3_stmt* upsert = statements_.upsert.get();
+  if (!upsert) {
+    why = "no in-memory profile";
+    return -1;
+  }
+  RunSql(db_.get(), "BEGIN");
+  int copied = 0;
+  int step;
+  while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    StatementReset reset(upsert);
+    for (int column = 0; column < 3; ++column) {
+      sqlite3_bind_value(upsert, column + 1, sqlite3_column_value(rows.get(), column));
+    }
+    if (sqlite3_step(upsert) == SQLITE_DONE) ++copied;
+  }
+  if (step != SQLITE_DONE) {
+    why = sqlite3_errmsg(from.get());
+    RunSql(db_.get(), "ROLLBACK");
+    return -1;
+  }
+  RunSql(db_.get(), "COMMIT");
+  return copied;
+}
+
+std::string ProfileStore::TakePlayerNotice() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(notice_, {});
+}
+
+void ProfileStore::RaiseNotice(std::string_view text) {
+  if (noticeRaised_) return;
+  noticeRaised_ = true;
+  notice_ = text;
 }
 
 sqlite3_stmt* ProfileStore::FindValue(std::string_view key, std::string_view kind) const {

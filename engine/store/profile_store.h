@@ -5,13 +5,16 @@
 // survives the process being killed). Int, float and string values are kept apart: reading a key
 // through an accessor of another type returns the caller's default. A damaged file is moved aside
 // and a fresh profile started; a location that cannot be opened at all gives an in-memory
-// profile, so the game always has a working store. No method throws.
+// profile, so the game always has a working store. One store at a time writes a file: a second
+// store on it (another game, or a second open in this one) plays on an in-memory copy read once
+// at open and never written back (ProfileLock). No method throws.
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/store/profile_lock.h"
 #include "engine/store/sqlite_handles.h"
 
 namespace sc {
@@ -42,8 +45,13 @@ class ProfileStore {
 
   // The path this store was asked to open.
   const std::string& path() const { return path_; }
-  // True when the values live only in memory (asked for, or the file could not be used).
+  // True when the values live only in memory (asked for, the file could not be used, or another
+  // store holds it).
   bool IsInMemory() const { return inMemory_; }
+
+  // A line for the player, given once per store: why progress is not being saved (the file
+  // cannot be used or another game holds it). Empty when there is none or it was taken.
+  std::string TakePlayerNotice();
 
   // "profile.db" in the writable data folder (PlatformFiles::DataDir, which creates the folder).
   static std::string DefaultPath();
@@ -70,6 +78,12 @@ class ProfileStore {
   OpenStatus OpenConnection(const std::string& target, bool file, std::string& why);
   void OpenFile();
   void OpenMemory();
+  // An in-memory profile holding the rows of `source`, which another store holds.
+  void OpenCopyOf(const std::string& source);
+  // Copies every row of the database at `source` (opened read-only) into this connection;
+  // returns how many, or -1 (with `why`) when it cannot be read.
+  int CopyRowsFrom(const std::string& source, std::string& why);
+  void RaiseNotice(std::string_view text);
   // The upsert statement with key and kind bound; the caller binds the value (?3) and calls
   // Execute().
   sqlite3_stmt* BeginUpsert(std::string_view key, std::string_view kind);
@@ -80,7 +94,10 @@ class ProfileStore {
 
   std::string path_;
   bool inMemory_ = false;
+  std::string notice_;
+  bool noticeRaised_ = false;
   mutable std::mutex mutex_;
+  ProfileLock lock_;  // released after the connection closes
   SqliteDb db_;
   Statements statements_;
 };

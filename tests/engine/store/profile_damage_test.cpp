@@ -164,6 +164,7 @@ TEST(ProfileLocationTest, NonRegularFilesAreRefusedWithOneLineAndLeftAlone) {
     ProfileStore seed(dir.File("with-fifo-wal.db"));
     seed.SetInt("coins", 5);
   }
+  std::filesystem::remove(dir.File("with-fifo-wal.db.lock"));  // left by the seeding store
   ASSERT_EQ(mkfifo(dir.File("with-fifo-wal.db-wal").c_str(), 0600), 0);
 
   struct Case {
