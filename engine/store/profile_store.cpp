@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <utility>
+#include <variant>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -20,6 +21,8 @@ constexpr std::string_view kString = "string";
 
 constexpr std::string_view kCannotUseNotice =
     "The profile cannot be used: progress in this game will not be saved.";
+constexpr std::string_view kUnsavedNotice =
+    "Progress cannot be saved right now (is the disk full?). It is kept and saved when there is room.";
 constexpr std::string_view kInUseNotice =
     "This profile is open in another game: progress made here will not be saved.";
 
@@ -101,6 +104,9 @@ ProfileStore::ProfileStore(std::string path) : path_(std::move(path)) {
 }
 
 ProfileStore::~ProfileStore() {
+  if (!pending_.empty() && !CommitPending()) {
+    Log::Error("Profile {}: closed with {} values that could not be saved", PathForLog(path_), pending_.size());
+  }
   statements_ = {};
   db_.reset();
 }
@@ -304,6 +310,10 @@ sqlite3_stmt* ProfileStore::FindValue(std::string_view key, std::string_view kin
 
 int ProfileStore::GetInt(std::string_view key, int def) const {
   std::lock_guard lock(mutex_);
+  if (const PendingValue* pending = pending_.Find(key)) {
+    const int* value = std::get_if<int>(pending);
+    return value ? *value : def;
+  }
   sqlite3_stmt* row = FindValue(key, kInt);
   if (!row) return def;
   StatementReset reset(row);
@@ -314,6 +324,10 @@ int ProfileStore::GetInt(std::string_view key, int def) const {
 
 float ProfileStore::GetFloat(std::string_view key, float def) const {
   std::lock_guard lock(mutex_);
+  if (const PendingValue* pending = pending_.Find(key)) {
+    const float* value = std::get_if<float>(pending);
+    return value ? *value : def;
+  }
   sqlite3_stmt* row = FindValue(key, kFloat);
   if (!row) return def;
   StatementReset reset(row);
@@ -322,6 +336,10 @@ float ProfileStore::GetFloat(std::string_view key, float def) const {
 
 std::string ProfileStore::GetString(std::string_view key, std::string_view def) const {
   std::lock_guard lock(mutex_);
+  if (const PendingValue* pending = pending_.Find(key)) {
+    const std::string* value = std::get_if<std::string>(pending);
+    return value ? *value : std::string(def);
+  }
   sqlite3_stmt* row = FindValue(key, kString);
   if (!row) return std::string(def);
   StatementReset reset(row);
@@ -330,46 +348,11 @@ std::string ProfileStore::GetString(std::string_view key, std::string_view def) 
   return text ? std::string(text, static_cast<size_t>(size)) : std::string();
 }
 
-sqlite3_stmt* ProfileStore::BeginUpsert(std::string_view key, std::string_view kind) {
-  sqlite3_stmt* stmt = statements_.upsert.get();
-  if (!stmt) return nullptr;
-  BindText(stmt, 1, key);
-  BindText(stmt, 2, kind);
-  return stmt;
-}
-
-bool ProfileStore::Execute(sqlite3_stmt* stmt, std::string_view key, std::string_view action) {
-  if (!stmt) return false;
-  StatementReset reset(stmt);
-  if (sqlite3_step(stmt) == SQLITE_DONE) return true;
-  Log::Error("Profile {}: cannot {} \"{}\": {}", PathForLog(path_), action, PrintableForLog(key),
-             sqlite3_errmsg(db_.get()));
-  return false;
-}
-
-bool ProfileStore::SetInt(std::string_view key, int value) {
-  std::lock_guard lock(mutex_);
-  sqlite3_stmt* stmt = BeginUpsert(key, kInt);
-  if (stmt) sqlite3_bind_int(stmt, 3, value);
-  return Execute(stmt, key, "set");
-}
-
-bool ProfileStore::SetFloat(std::string_view key, float value) {
-  std::lock_guard lock(mutex_);
-  sqlite3_stmt* stmt = BeginUpsert(key, kFloat);
-  if (stmt) sqlite3_bind_double(stmt, 3, static_cast<double>(value));
-  return Execute(stmt, key, "set");
-}
-
-bool ProfileStore::SetString(std::string_view key, std::string_view value) {
-  std::lock_guard lock(mutex_);
-  sqlite3_stmt* stmt = BeginUpsert(key, kString);
-  if (stmt) BindText(stmt, 3, value);
-  return Execute(stmt, key, "set");
-}
-
 bool ProfileStore::HasKey(std::string_view key) const {
   std::lock_guard lock(mutex_);
+  if (const PendingValue* pending = pending_.Find(key)) {
+    return !std::holds_alternative<std::monostate>(*pending);
+  }
   sqlite3_stmt* stmt = statements_.exists.get();
   if (!stmt) return false;
   StatementReset reset(stmt);
@@ -377,16 +360,106 @@ bool ProfileStore::HasKey(std::string_view key) const {
   return sqlite3_step(stmt) == SQLITE_ROW;
 }
 
-bool ProfileStore::DeleteKey(std::string_view key) {
-  std::lock_guard lock(mutex_);
-  sqlite3_stmt* stmt = statements_.remove.get();
-  if (stmt) BindText(stmt, 1, key);
-  return Execute(stmt, key, "delete");
-}
+bool ProfileStore::SetInt(std::string_view key, int value) { return Write(key, value); }
+bool ProfileStore::SetFloat(std::string_view key, float value) { return Write(key, value); }
+bool ProfileStore::SetString(std::string_view key, std::string_view value) { return Write(key, std::string(value)); }
+bool ProfileStore::DeleteKey(std::string_view key) { return Write(key, std::monostate{}); }
 
 bool ProfileStore::DeleteAll() {
   std::lock_guard lock(mutex_);
-  return Execute(statements_.removeAll.get(), "*", "delete");
+  if (pending_.empty()) {
+    if (Step(statements_.removeAll.get())) return true;
+    pending_.DeleteAll();
+    ReportUnsaved("the deletion of every key");
+    return false;
+  }
+  pending_.DeleteAll();
+  return CommitPending();
+}
+
+bool ProfileStore::RetryPendingWrites() {
+  std::lock_guard lock(mutex_);
+  return pending_.empty() || CommitPending();
+}
+
+bool ProfileStore::HasUnsavedWrites() const {
+  std::lock_guard lock(mutex_);
+  return !pending_.empty();
+}
+
+bool ProfileStore::Write(std::string_view key, PendingValue value) {
+  std::lock_guard lock(mutex_);
+  if (pending_.empty()) {
+    if (Apply(key, value)) return true;
+    ReportUnsaved(fmt::format("\"{}\"", PrintableForLog(key)));
+    pending_.Set(key, std::move(value));
+    return false;
+  }
+  // Earlier writes are still waiting: this one goes with them, in one transaction.
+  pending_.Set(key, std::move(value));
+  return CommitPending();
+}
+
+bool ProfileStore::Apply(std::string_view key, const PendingValue& value) {
+  if (std::holds_alternative<std::monostate>(value)) {
+    sqlite3_stmt* stmt = statements_.remove.get();
+    if (stmt) BindText(stmt, 1, key);
+    return Step(stmt);
+  }
+  sqlite3_stmt* stmt = statements_.upsert.get();
+  if (!stmt) return false;
+  BindText(stmt, 1, key);
+  if (const int* i = std::get_if<int>(&value)) {
+    BindText(stmt, 2, kInt);
+    sqlite3_bind_int(stmt, 3, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    BindText(stmt, 2, kFloat);
+    sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+  } else {
+    BindText(stmt, 2, kString);
+    BindText(stmt, 3, std::get<std::string>(value));
+  }
+  return Step(stmt);
+}
+
+bool ProfileStore::Step(sqlite3_stmt* stmt) {
+  if (!stmt) return false;
+  StatementReset reset(stmt);
+  return sqlite3_step(stmt) == SQLITE_DONE;
+}
+
+std::string ProfileStore::EndFailedWrite() {
+  sqlite3* db = db_.get();
+  if (!db) return "no database";
+  std::string why = sqlite3_errmsg(db);
+  // A full disk or an I/O error may leave the transaction open; nothing of it must stay.
+  if (!sqlite3_get_autocommit(db)) RunSql(db, "ROLLBACK");
+  return why;
+}
+
+bool ProfileStore::CommitPending() {
+  sqlite3* db = db_.get();
+  bool ok = db && RunSql(db, "BEGIN IMMEDIATE") == SQLITE_OK;
+  if (ok && pending_.clearsAll()) ok = Step(statements_.removeAll.get());
+  for (auto it = pending_.values().begin(); ok && it != pending_.values().end(); ++it) {
+    ok = Apply(it->first, it->second);
+  }
+  if (ok) ok = RunSql(db, "COMMIT") == SQLITE_OK;
+  if (!ok) {
+    const std::string why = EndFailedWrite();
+    Log::Debug("Profile {}: still cannot save {} values ({})", PathForLog(path_), pending_.size(), why);
+    return false;
+  }
+  Log::Info("Profile {}: saved the {} values that could not be written before", PathForLog(path_), pending_.size());
+  pending_.Clear();
+  return true;
+}
+
+void ProfileStore::ReportUnsaved(std::string_view what) {
+  const std::string why = EndFailedWrite();
+  RaiseNotice(kUnsavedNotice);
+  Log::Error("Profile {}: cannot save {} ({}); keeping unsaved values in memory and trying again",
+             PathForLog(path_), what, why);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/store/pending_writes.h"
 #include "engine/store/profile_lock.h"
 #include "engine/store/sqlite_handles.h"
 
@@ -33,7 +34,10 @@ class ProfileStore {
   float GetFloat(std::string_view key, float def) const;
   std::string GetString(std::string_view key, std::string_view def) const;
 
-  // Each returns false (after logging an error) when the value could not be committed.
+  // Each returns true when the write was committed. A write the database refuses (a full disk,
+  // an I/O error) returns false but is not lost: it is kept in memory, where every read sees it,
+  // and goes to the database with the next write or RetryPendingWrites(). The first failure of a
+  // run is logged as an error and raises the player notice.
   bool SetInt(std::string_view key, int value);
   bool SetFloat(std::string_view key, float value);
   bool SetString(std::string_view key, std::string_view value);
@@ -43,6 +47,10 @@ class ProfileStore {
   bool DeleteKey(std::string_view key);
   bool DeleteAll();
 
+  // Commits the writes kept in memory, all in one transaction; true when none is left.
+  bool RetryPendingWrites();
+  bool HasUnsavedWrites() const;
+
   // The path this store was asked to open.
   const std::string& path() const { return path_; }
   // True when the values live only in memory (asked for, the file could not be used, or another
@@ -50,7 +58,8 @@ class ProfileStore {
   bool IsInMemory() const { return inMemory_; }
 
   // A line for the player, given once per store: why progress is not being saved (the file
-  // cannot be used or another game holds it). Empty when there is none or it was taken.
+  // cannot be used, another game holds it, or writes fail). Empty when there is none or it was
+  // taken.
   std::string TakePlayerNotice();
 
   // "profile.db" in the writable data folder (PlatformFiles::DataDir, which creates the folder).
@@ -84,11 +93,18 @@ class ProfileStore {
   // returns how many, or -1 (with `why`) when it cannot be read.
   int CopyRowsFrom(const std::string& source, std::string& why);
   void RaiseNotice(std::string_view text);
-  // The upsert statement with key and kind bound; the caller binds the value (?3) and calls
-  // Execute().
-  sqlite3_stmt* BeginUpsert(std::string_view key, std::string_view kind);
-  // Steps a bound write statement to completion and resets it; logs and returns false on failure.
-  bool Execute(sqlite3_stmt* stmt, std::string_view key, std::string_view action);
+  // Writes one value (a deletion for monostate): at once, or with the writes still waiting.
+  bool Write(std::string_view key, PendingValue value);
+  // Binds and steps the upsert or delete for one value.
+  bool Apply(std::string_view key, const PendingValue& value);
+  // Steps a bound write statement to completion and resets it.
+  bool Step(sqlite3_stmt* stmt);
+  // After a failed write: SQLite's reason, with any transaction left open rolled back.
+  std::string EndFailedWrite();
+  // Replays the pending writes in one transaction and forgets them once committed.
+  bool CommitPending();
+  // Logs the first refused write of a run (`what`: the quoted key, or the DeleteAll).
+  void ReportUnsaved(std::string_view what);
   // Steps the select statement for key/kind; returns it positioned on the row, or null.
   sqlite3_stmt* FindValue(std::string_view key, std::string_view kind) const;
 
@@ -100,6 +116,7 @@ class ProfileStore {
   ProfileLock lock_;  // released after the connection closes
   SqliteDb db_;
   Statements statements_;
+  PendingWrites pending_;
 };
 
 }  // namespace sc
