@@ -473,6 +473,11 @@ ProfileStore& ProfileStore::Instance() {
   return *gInstance;
 }
 
+ProfileStore* ProfileStore::InstanceIfOpen() {
+  std::lock_guard lock(gInstanceMutex);
+  return gInstance.get();
+}
+
 void ProfileStore::Open(std::string path) {
   std::lock_guard lock(gInstanceMutex);
   gInstance.reset();

@@ -71,6 +71,8 @@ class ProfileStore {
   // called. Open() replaces the current profile and Close() closes it; references obtained from
   // Instance() must not be kept across either.
   static ProfileStore& Instance();
+  // The process-wide profile if one is open, else null; never opens one.
+  static ProfileStore* InstanceIfOpen();
   static void Open(std::string path);
   static void Close();
 
