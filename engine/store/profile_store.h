@@ -2,7 +2,8 @@
 // The player's persistent profile: typed key -> value pairs in an SQLite database.
 //
 // Every Set* is committed before it returns (WAL journal, synchronous=NORMAL: a set that returned
-// survives the process being killed). Int, float and string values are kept apart: reading a key
+// true survives the process being killed); one the disk refuses stays in memory, where reads see
+// it, until a retry commits it. Int, float and string values are kept apart: reading a key
 // through an accessor of another type returns the caller's default. A damaged file is moved aside
 // and a fresh profile started; a location that cannot be opened at all gives an in-memory
 // profile, so the game always has a working store. One store at a time writes a file: a second
@@ -44,6 +45,7 @@ class ProfileStore {
 
   // True when the key holds a value of any type.
   bool HasKey(std::string_view key) const;
+  // Like the Set*s: true when committed, else kept in memory and retried.
   bool DeleteKey(std::string_view key);
   bool DeleteAll();
 
