@@ -25,6 +25,7 @@ TEST_F(ProfileFullDiskTest, RefusedWritesAreReadBackAndLandWhenThereIsRoom) {
     ASSERT_TRUE(store.SetInt("GunTypeA", 2));  // the last level was an assault level
     ASSERT_TRUE(store.SetInt("Stale", 1));
     ASSERT_TRUE(store.SetString("IsRated", "false"));
+    ASSERT_TRUE(store.SetInt("TotalCoinsA", 300));
     EXPECT_TRUE(store.TakePlayerNotice().empty());
 
     disk.SetFull(true);
@@ -44,6 +45,7 @@ TEST_F(ProfileFullDiskTest, RefusedWritesAreReadBackAndLandWhenThereIsRoom) {
     EXPECT_FALSE(store.HasKey("Stale"));
     EXPECT_EQ(store.GetInt("Stale", -1), -1);
     EXPECT_EQ(store.GetString("GunTypeA", "none"), "none") << "types stay apart in memory too";
+    EXPECT_EQ(store.GetInt("TotalCoinsA", 0), 300) << "the file still reads";
 
     EXPECT_FALSE(store.RetryPendingWrites()) << "still full";
     disk.SetFull(false);
