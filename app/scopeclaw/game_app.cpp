@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/platform/deployment_settings.h"
+#include "engine/platform/profile_save_monitor.h"
 #include "engine/render/game_window.h"
 #include "engine/store/profile_store.h"
 
@@ -91,6 +92,7 @@ int RunGame(const AppOptions& options) {
     sc::DeploymentSettings::Set(settings);
   }
   sc::World world;
+  world.Service<sc::ProfileSaveMonitor>();  // retries refused profile writes, tells the player once
   content::RegisterScenes(world.scenes());
   const std::string first = options.scene.empty() ? world.scenes().NameAt(0) : options.scene;
   if (!world.scenes().LoadScene(first)) {
