@@ -13,6 +13,7 @@ namespace {
 using json = nlohmann::json;
 
 constexpr size_t kMaxKeyInPath = 40;  // longer keys are cut in fault messages
+constexpr size_t kMaxPath = 64;       // and longer paths (deep nesting) after this many characters
 constexpr int kNumberOverflow = 406;  // nlohmann-json's out_of_range id for 1e400
 
 bool Blank(std::string_view text) {
@@ -131,7 +132,8 @@ class DocumentBuilder {
   }
 
   void Fault(const std::string& what) {
-    const std::string path = Path();
+    std::string path = Path();
+    if (path.size() > kMaxPath) path = path.substr(0, kMaxPath) + "...";
     error_ = path.empty() ? what : path + ": " + what;
   }
 
