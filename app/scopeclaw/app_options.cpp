@@ -107,7 +107,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--screenshot-at") {
       if (!value(o.screenshotAt)) return r;
       if (!autoplay::ParseMoment(o.screenshotAt)) {
-        r.error = "--screenshot-at takes one of " + std::string(autoplay::MomentNames()) + ", not " + Shown(o.screenshotAt);
+        r.error =
+            "--screenshot-at takes one of " + std::string(autoplay::MomentNames()) + ", not " + Shown(o.screenshotAt);
         return r;
       }
     } else {

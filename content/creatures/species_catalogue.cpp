@@ -315,7 +315,8 @@ const SpeciesCatalogue& SpeciesCatalogue::Default() {
       return c;
     }
     std::string error;
-    if (!FromJson(file.bytes, c, &error)) sc::Log::Error("Creatures: {}", sc::PrintableForLog(error, sc::kMaxDataErrorLength));
+    if (!FromJson(file.bytes, c, &error))
+      sc::Log::Error("Creatures: {}", sc::PrintableForLog(error, sc::kMaxDataErrorLength));
     return c;
   }();
   return catalogue;

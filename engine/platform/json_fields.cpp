@@ -52,7 +52,8 @@ void RequireObject(const Json& j, const std::string& path) {
 void CheckKeys(const Json& j, const std::string& path, std::initializer_list<std::string_view> allowed) {
   if (!j.is_object()) return;
   for (auto it = j.begin(); it != j.end(); ++it)
-    if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end()) Fail(Join(path, it.key()), "unknown field");
+    if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
+      Fail(Join(path, it.key()), "unknown field");
 }
 
 const Json& ObjectField(const Json& j, std::string_view key, const std::string& path) {

@@ -132,7 +132,8 @@ TEST_F(MissionFlowTest, AnArmouryThatCannotBeDrivenEndsTheRunWithTheReason) {
        fmt::format("autoplay: giving up in the armoury, taking rifle 2: it shows rifle 999, not one of its {} rifles\n",
                    rifles)},
       {"arrows that do nothing", [](game::UpgradeManager& um) { um.mi_GunID = 1; },
-       fmt::format("autoplay: giving up in the armoury, taking rifle 2: {} presses on its arrows left rifle 1 on show\n",
+       fmt::format("autoplay: giving up in the armoury, taking rifle 2: {} presses on its arrows left rifle 1 on "
+                   "show\n",
                    rifles + 1)},
   };
   for (const Case& c : cases) {
