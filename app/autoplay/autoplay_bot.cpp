@@ -79,7 +79,7 @@ std::string AutoplayBot::Doing() const {
   return stage_ == Stage::Mission ? missionPlayer_.doing() : frontEnd_.doing();
 }
 
-void AutoplayBot::GiveUp() {
+void AutoplayBot::GiveUp(const std::string& reason) {
   if (options_.settings.trace)
     for (const char* name : {"Btn_Pause", "Btn_Resume", "Btn_Menu", "Btn_Play", "Btn_Begin"})
       if (sc::RectTransform* w = ctx_.widgets.Any(name)) {
@@ -87,7 +87,10 @@ void AutoplayBot::GiveUp() {
         sc::Log::Debug("autoplay: {} is {}, a touch on it reaches '{}'", name,
                       w->gameObject().activeInHierarchy() ? "on" : "off", hit ? hit->name() : "nothing");
       }
-  ctx_.out << "autoplay: stuck " << Doing() << " in scene '" << ctx_.world.activeScene().name() << "'" << std::endl;
+  if (reason.empty())
+    ctx_.out << "autoplay: stuck " << Doing() << " in scene '" << ctx_.world.activeScene().name() << "'" << std::endl;
+  else
+    ctx_.out << "autoplay: giving up " << Doing() << ": " << reason << std::endl;
   if (!reported_) {
     MissionResult r;
     r.mission = mission();
@@ -139,6 +142,7 @@ void AutoplayBot::Tick() {
         return;
       }
       frontEnd_.Tick();
+      if (!frontEnd_.cannotGoOn().empty()) GiveUp(frontEnd_.cannotGoOn());
       return;
     case Stage::Mission:
       missionPlayer_.Tick();

@@ -58,7 +58,8 @@ class AutoplayBot {
   void Prepare();
   void Report(const MissionResult& r);
   void Finish();
-  void GiveUp();
+  // Ends the plan with one line: why, when the bot knows, else what it was stuck doing.
+  void GiveUp(const std::string& reason = {});
   std::string Doing() const;
 
   BotOptions options_;

@@ -53,11 +53,8 @@ std::string AutoplayOptions(const AppOptions& options, autoplay::BotOptions& out
   out.seed = options.seed.value_or(kDefaultSeed);
   out.ownProfile = !options.profilePath;
   out.settings.trace = std::getenv("SCOPECLAW_AUTOPLAY_TRACE") != nullptr;
-  if (!options.screenshotAt.empty()) {
-    out.moment = autoplay::ParseMoment(options.screenshotAt);
-    if (!out.moment)
-      return "--screenshot-at takes one of " + std::string(autoplay::MomentNames()) + ", not '" + options.screenshotAt + "'";
-  }
+  // The command line checked the moment's name.
+  if (!options.screenshotAt.empty()) out.moment = autoplay::ParseMoment(options.screenshotAt);
   for (const content::GunSpec& gun : content::DefaultGunCatalogue().snipers) out.sniperPrices.push_back(gun.price);
   return {};
 }
