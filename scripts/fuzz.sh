@@ -57,8 +57,13 @@ while read -r target seeds; do
     grep -E '(==ERROR|^SUMMARY|check failed|runtime error|^terminate called|what\(\):)' "$log" | head -5 || true
     for file in "$artifacts"/*; do
       [ -e "$file" ] || continue
-      echo "fuzz: $target: input: $file (replay: $build/fuzz/fuzz_$target $file)"
-      findings+=("$target: $file")
+      # libFuzzer names an input by its SHA-1: a seed that fails is named as the seed.
+      sum="$(sha1sum "$file" | cut -d' ' -f1)" seed=""
+      for candidate in $(find "${corpus[@]:1}" -type f); do
+        if [ "$(sha1sum "$candidate" | cut -d' ' -f1)" = "$sum" ]; then seed=" (the seed $candidate)"; break; fi
+      done
+      echo "fuzz: $target: input: $file$seed (replay: $build/fuzz/fuzz_$target $file)"
+      findings+=("$target: $file$seed")
     done
     [ -n "$(ls -A "$artifacts")" ] || findings+=("$target: no input saved, see $log")
   fi
