@@ -17,20 +17,13 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-# stb: libstb ships the implementations; headers live in /usr/include/stb. The fuzz build
-# compiles stb_image from the same header with its instrumentation instead (fuzz/stb_image.c),
-# so the sanitizers see inside the decoder.
+# stb (our own files only: screenshots, fonts): libstb ships the implementations; headers live in
+# /usr/include/stb.
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
-if(SC_BUILD_FUZZ)
-  add_library(sc_fuzz_stb_image STATIC ${PROJECT_SOURCE_DIR}/fuzz/stb_image.c)
-  target_include_directories(sc_fuzz_stb_image SYSTEM PUBLIC ${STB_INCLUDE_DIR})
-  add_library(stb::stb ALIAS sc_fuzz_stb_image)
-else()
-  find_library(STB_LIBRARY stb REQUIRED)
-  add_library(stb::stb UNKNOWN IMPORTED)
-  set_target_properties(stb::stb PROPERTIES IMPORTED_LOCATION ${STB_LIBRARY}
-    INTERFACE_INCLUDE_DIRECTORIES ${STB_INCLUDE_DIR})
-endif()
+find_library(STB_LIBRARY stb REQUIRED)
+add_library(stb::stb UNKNOWN IMPORTED)
+set_target_properties(stb::stb PROPERTIES IMPORTED_LOCATION ${STB_LIBRARY}
+  INTERFACE_INCLUDE_DIRECTORIES ${STB_INCLUDE_DIR})
 
 if(SC_BUILD_TESTS)
   find_package(GTest REQUIRED)

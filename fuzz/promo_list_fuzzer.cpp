@@ -17,6 +17,8 @@
 
 namespace {
 
+// More entries than any panel reads, so every field reader sees many entries.
+constexpr size_t kEntriesRead = 64;
 constexpr std::string_view kStorePage = "https://play.google.com/store/apps/details?id=";
 constexpr std::string_view kStoreDetails = "market://details?id=";
 
@@ -115,7 +117,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const game::PromoList list = game::ReadPromoList(sc::fuzz::AsText(data, size));
+  const game::PromoList list = game::ReadPromoList(sc::fuzz::AsText(data, size), kEntriesRead);
   FUZZ_CHECK(list.parsed == list.error.empty());
   FUZZ_CHECK(list.parsed || list.apps.empty());
   for (const game::PromoEntry& entry : list.apps) {
