@@ -47,6 +47,8 @@ std::string Usage() {
          "  --scene NAME        start in the named scene\n"
          "  --autoplay WHAT     let the bot play: MODE:LEVEL (0:1 is Dino level 1) or 'sniper'\n"
          "                      (every sniper level of every mode, a fresh profile each)\n"
+         "                      or 'soak:N' (N missions back to back round the sniper levels,\n"
+         "                      reporting the memory; soak:N:KINDS names the kinds, comma-separated)\n"
          "  --coins N           with --autoplay: set the coin balance before playing\n"
          "  --screenshot-at M   with --autoplay and --screenshot: capture at moment M\n"
          "                      (menu, armoury, loading, objective, scope, bullet, result)\n"
