@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -51,8 +52,7 @@ Bounds LODGroup::worldBounds() const {
   return box;
 }
 
-float LODGroup::ScreenRelativeHeight(const Camera& camera) const {
-  const Bounds b = worldBounds();
+float LODGroup::ScreenRelativeHeight(const Bounds& b, const Camera& camera) {
   const Vector3 s = b.size();
   const float size = std::max(s.x, std::max(s.y, s.z));
   const float distance = math::Distance(b.center, camera.transform().position());
@@ -67,15 +67,26 @@ int LODGroup::LevelForHeight(float height) const {
   return -1;
 }
 
-void LODGroup::Evaluate(const Camera* camera) {
+void LODGroup::Evaluate(const std::vector<Camera*>& cameras) {
   if (lods_.empty()) {
     current_ = -1;
     return;
   }
-  if (forced_ != kAutomatic)
+  if (forced_ != kAutomatic) {
     Apply(forcedLOD());
-  else
-    Apply(camera ? LevelForHeight(ScreenRelativeHeight(*camera)) : 0);
+    return;
+  }
+  const uint32_t layerBit = 1u << (static_cast<uint32_t>(gameObject().layer()) & 31u);
+  const Bounds box = worldBounds();
+  bool seen = false;
+  int level = -1;
+  for (const Camera* camera : cameras) {
+    if (!(camera->cullingMask & layerBit)) continue;
+    seen = true;
+    const int wanted = LevelForHeight(ScreenRelativeHeight(box, *camera));
+    if (wanted >= 0 && (level < 0 || wanted < level)) level = wanted;
+  }
+  Apply(seen ? level : 0);
 }
 
 void LODGroup::Apply(int level) {

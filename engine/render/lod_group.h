@@ -1,14 +1,17 @@
 #pragma once
 // Levels of detail: one object drawn by a different set of renderers depending on how tall it
-// stands on the main camera's screen. The group owns the enabled flags of its renderers: once
-// per frame (frame step 7, BeforeRender, headless too; see LodSystem) it switches the chosen
-// level's renderers on and every other level's off.
+// stands on screen. The group owns the enabled flags of its renderers: once per frame (frame
+// step 7, BeforeRender, headless too; see LodSystem) it switches the chosen level's renderers on
+// and every other level's off.
 //
 // Level i is drawn while the object's screen-relative height is at least
 // lods[i].screenRelativeHeight (levels from the most detailed down, heights decreasing); below
 // the last level's height nothing is drawn, so a last height of 0 never culls. The height is the
-// largest side of the box around every level's meshes divided by the height the camera sees at
-// the box's centre (2 × distance × tan(fov / 2)). Without a main camera level 0 is drawn.
+// largest side of the box around every level's meshes divided by the height a camera sees at the
+// box's centre (2 × distance × tan(fov / 2)). Every enabled camera whose culling mask has the
+// group's layer counts and the most detailed level any of them asks for is drawn: in play that is
+// the main camera, except while a second camera (the bullet chase) flies close to the object.
+// With no such camera, level 0.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -47,11 +50,12 @@ class LODGroup : public Component {
 
   // The box around every level's meshes, in world space (rest pose for skinned meshes).
   Bounds worldBounds() const;
-  float ScreenRelativeHeight(const Camera& camera) const;
+  float ScreenRelativeHeight(const Camera& camera) const { return ScreenRelativeHeight(worldBounds(), camera); }
+  static float ScreenRelativeHeight(const Bounds& box, const Camera& camera);
   // The level for a screen-relative height; -1 below the last level's height.
   int LevelForHeight(float screenRelativeHeight) const;
-  // Chooses the level for `camera` (null: level 0), or the forced one, and applies it.
-  void Evaluate(const Camera* camera);
+  // Chooses the level for these cameras, or the forced one, and applies it.
+  void Evaluate(const std::vector<Camera*>& cameras);
 
   void OnEnable() override;
   void OnDisable() override;

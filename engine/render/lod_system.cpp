@@ -14,8 +14,11 @@ void LodSystem::Register(LODGroup* group) {
 void LodSystem::Unregister(LODGroup* group) { std::erase(groups_, group); }
 
 void LodSystem::BeforeRender() {
-  const Camera* camera = Camera::main();
-  for (LODGroup* group : groups_) group->Evaluate(camera);
+  if (groups_.empty()) return;
+  cameras_.clear();
+  for (Camera* c : Camera::AllInstances())
+    if (c->isActiveAndEnabled()) cameras_.push_back(c);
+  for (LODGroup* group : groups_) group->Evaluate(cameras_);
 }
 
 }  // namespace sc

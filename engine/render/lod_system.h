@@ -1,5 +1,5 @@
 #pragma once
-// Evaluates every enabled LODGroup once per frame against Camera::main(), at frame step 7
+// Evaluates every enabled LODGroup once per frame against the enabled cameras, at frame step 7
 // (BeforeRender: after LateUpdate and the GUI, before drawing; also in headless runs, so the
 // chosen levels can be read without a window). Created by the first group switched on.
 #include <vector>
@@ -8,6 +8,7 @@
 
 namespace sc {
 
+class Camera;
 class LODGroup;
 class World;
 
@@ -23,6 +24,7 @@ class LodSystem : public WorldService {
 
  private:
   std::vector<LODGroup*> groups_;
+  std::vector<Camera*> cameras_;  // this frame's, kept to reuse its storage
 };
 
 }  // namespace sc

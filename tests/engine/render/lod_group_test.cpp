@@ -1,5 +1,5 @@
-// Levels of detail chosen by screen height in the main camera, forced levels, and the edge lists
-// wireframe drawing uses.
+// Levels of detail chosen by screen height, forced levels, and the edge lists wireframe drawing
+// uses.
 #include <gtest/gtest.h>
 
 #include "engine/core/input.h"
@@ -87,20 +87,35 @@ TEST_F(LodGroupTest, ForcedLevelsClampApplyAtOnceAndAutomaticReturns) {
   EXPECT_EQ(group->currentLOD(), 1);
 }
 
-TEST_F(LodGroupTest, WithoutMainCameraLevelZeroAndDestroyedRenderersAreSkipped) {
-  camera->gameObject().SetTag("Untagged");
+TEST_F(LodGroupTest, TheMostDetailedLevelAnyCameraDrawingTheLayerAsksForIsDrawn) {
   PlaceAt(10.0f);
+  ASSERT_EQ(group->currentLOD(), 2);
+  // A second camera close by (a bullet chase) sees the thing large.
+  GameObject* chase = Make("Chase");
+  chase->transform().SetPosition({0, 0, 8.5f});
+  auto* near = chase->AddComponent<Camera>();
+  Step();
   EXPECT_EQ(group->currentLOD(), 0);
-  camera->gameObject().SetTag("MainCamera");
+  near->cullingMask = ~(1u << 5);
+  group->gameObject().SetLayer(5);
+  Step();
+  EXPECT_EQ(group->currentLOD(), 2) << "a camera that does not draw the layer does not count";
+  camera->SetEnabled(false);
+  near->SetEnabled(false);
+  Step();
+  EXPECT_EQ(group->currentLOD(), 0) << "no camera: the full level";
+}
+
+TEST_F(LodGroupTest, DestroyedRenderersAreSkippedAndASwitchedOffGroupLeavesItsRenderersAlone) {
   Destroy(&renderers[1]->gameObject());
   PlaceAt(3.0f);
   EXPECT_EQ(group->currentLOD(), 1);
   EXPECT_EQ(group->visibleTriangleCount(), 0);
   EXPECT_FALSE(renderers[0]->enabled());
-  // A switched-off group leaves its renderers alone.
   group->SetEnabled(false);
   PlaceAt(1.0f);
   EXPECT_EQ(group->currentLOD(), 1);
+  EXPECT_FALSE(renderers[0]->enabled());
   EXPECT_EQ(world.Service<LodSystem>().groups().size(), 0u);
 }
 
