@@ -10,13 +10,17 @@ pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+# Remote pictures are decoded by libpng and libjpeg-turbo (engine/net/image_decode.h), never by stb.
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
+pkg_check_modules(JPEG REQUIRED IMPORTED_TARGET libjpeg)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-# stb: libstb ships the implementations; headers live in /usr/include/stb.
-find_library(STB_LIBRARY stb REQUIRED)
+# stb (our own files only: screenshots, fonts): libstb ships the implementations; headers live in
+# /usr/include/stb.
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+find_library(STB_LIBRARY stb REQUIRED)
 add_library(stb::stb UNKNOWN IMPORTED)
 set_target_properties(stb::stb PROPERTIES IMPORTED_LOCATION ${STB_LIBRARY}
   INTERFACE_INCLUDE_DIRECTORIES ${STB_INCLUDE_DIR})

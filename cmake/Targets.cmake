@@ -25,3 +25,17 @@ function(sc_bench name)
   target_compile_options(${name} PRIVATE ${SC_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# sc_fuzz_target(NAME SOURCES ... DEPS ... SEEDS ...): one libFuzzer executable, fuzz_NAME, for
+# the fuzz preset. SEEDS are files of the repository (shipped data) that scripts/fuzz.sh adds to
+# the target's corpus beside fuzz/corpus/NAME/.
+function(sc_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SEEDS" ${ARGN})
+  add_executable(fuzz_${name} ${ARG_SOURCES})
+  target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(fuzz_${name} PRIVATE ${SC_WARNINGS})
+  target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
+  target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  string(REPLACE ";" " " seeds "${ARG_SEEDS}")
+  set_property(GLOBAL APPEND_STRING PROPERTY SC_FUZZ_TARGET_LINES "${name} ${seeds}\n")
+endfunction()

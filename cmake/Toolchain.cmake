@@ -15,7 +15,16 @@ if(SC_SANITIZE)
   add_compile_options(-fsanitize=${SC_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${SC_SANITIZE})
 endif()
+# The fuzz build instruments every library for coverage; the fuzz targets link libFuzzer's main.
+if(SC_BUILD_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 # Warnings for our own code; third-party headers come in as system includes.
 # -Wno-restrict: g++ 12 reports false positives on std::string concatenation at -O3.
-set(SC_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Wno-restrict -Werror)
+# clang builds only the fuzz targets: it shows its warnings, g++ is the compiler that fails on them.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(SC_WARNINGS -Wall -Wextra -Wnon-virtual-dtor)
+else()
+  set(SC_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Wno-restrict -Werror)
+endif()

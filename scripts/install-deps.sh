@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests, the window build and the screenshots need.
+# Installs every Debian package the build, the tests, the window build, the screenshots and the
+# fuzz build need.
 # Idempotent: does nothing when every package is already present.
 set -euo pipefail
 
@@ -8,8 +9,10 @@ PACKAGES=(
   libsdl2-dev libgles-dev libegl-dev libgl-dev libgl1-mesa-dri
   libbullet-dev libopenal-dev libsqlite3-dev sqlite3 libpugixml-dev libcurl4-openssl-dev
   libstb-dev libimgui-dev libglm-dev libfmt-dev nlohmann-json3-dev
+  libpng-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  clang-16 libclang-rt-16-dev llvm
 )
 
 missing=()

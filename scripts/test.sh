@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the include order of the layers, builds the release and the
-# sanitizer (address + undefined) builds, and runs the whole test suite in both.
+# sanitizer (address + undefined) builds, runs the whole test suite in both, then gives every
+# fuzz target a short run on its corpus (scripts/fuzz.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -13,3 +14,5 @@ for preset in release asan; do
   echo "== $preset tests"
   ctest --preset "$preset" --parallel "$(nproc)"
 done
+echo "== fuzz smoke run"
+scripts/fuzz.sh 3

@@ -1,5 +1,6 @@
 #include "app/autoplay/autoplay_bot.h"
 
+#include "app/autoplay/process_memory.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -17,6 +18,7 @@ namespace {
 using game::StaticVariables;
 
 constexpr int kLoadingShotFrames = 4;  // into the mission scene's load, for the picture
+constexpr size_t kMemoryEvery = 100;   // a soak reports the memory after mission 1, every 100th and the last
 
 uint64_t MissionSeed(uint64_t seed, const Mission& m) {
   return seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(m.mode) * 1000u + static_cast<uint64_t>(m.level);
@@ -63,6 +65,12 @@ void AutoplayBot::Report(const MissionResult& r) {
   results_.push_back(r);
   reported_ = true;
   ctx_.out << ResultLine(r) << std::endl;
+  const size_t done = results_.size(), total = options_.plan.missions.size();
+  if (options_.plan.soak && (done == 1 || done % kMemoryEvery == 0 || done == total)) {
+    const ProcessMemory m = ReadProcessMemory();
+    ctx_.out << "autoplay: memory after mission " << done << " of " << total << ": resident " << m.residentKb
+             << " kB, peak " << m.peakKb << " kB" << std::endl;
+  }
 }
 
 void AutoplayBot::Finish() {
@@ -79,7 +87,7 @@ std::string AutoplayBot::Doing() const {
   return stage_ == Stage::Mission ? missionPlayer_.doing() : frontEnd_.doing();
 }
 
-void AutoplayBot::GiveUp() {
+void AutoplayBot::GiveUp(const std::string& reason) {
   if (options_.settings.trace)
     for (const char* name : {"Btn_Pause", "Btn_Resume", "Btn_Menu", "Btn_Play", "Btn_Begin"})
       if (sc::RectTransform* w = ctx_.widgets.Any(name)) {
@@ -87,7 +95,10 @@ void AutoplayBot::GiveUp() {
         sc::Log::Debug("autoplay: {} is {}, a touch on it reaches '{}'", name,
                       w->gameObject().activeInHierarchy() ? "on" : "off", hit ? hit->name() : "nothing");
       }
-  ctx_.out << "autoplay: stuck " << Doing() << " in scene '" << ctx_.world.activeScene().name() << "'" << std::endl;
+  if (reason.empty())
+    ctx_.out << "autoplay: stuck " << Doing() << " in scene '" << ctx_.world.activeScene().name() << "'" << std::endl;
+  else
+    ctx_.out << "autoplay: giving up " << Doing() << ": " << reason << std::endl;
   if (!reported_) {
     MissionResult r;
     r.mission = mission();
@@ -139,6 +150,7 @@ void AutoplayBot::Tick() {
         return;
       }
       frontEnd_.Tick();
+      if (!frontEnd_.cannotGoOn().empty()) GiveUp(frontEnd_.cannotGoOn());
       return;
     case Stage::Mission:
       missionPlayer_.Tick();

@@ -6,7 +6,8 @@
 // For each mission it prepares the profile (a sweep gives each mission a fresh profile and the
 // coins for the rifle the armoury recommends; --coins sets the balance; a locked level is
 // unlocked and the bot says so), walks the front end to the mission, hunts, takes the result
-// and returns to the menu. Each mission prints one result line; a sweep ends with a summary.
+// and returns to the menu. Each mission prints one result line; a sweep ends with a summary; a
+// soak also prints the process's memory after mission 1, every 100th and the last.
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -58,7 +59,8 @@ class AutoplayBot {
   void Prepare();
   void Report(const MissionResult& r);
   void Finish();
-  void GiveUp();
+  // Ends the plan with one line: why, when the bot knows, else what it was stuck doing.
+  void GiveUp(const std::string& reason = {});
   std::string Doing() const;
 
   BotOptions options_;

@@ -13,7 +13,63 @@ bool ParseInt(std::string_view text, int& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
+// A kind of mission the bot plays through, by the word that names it. The assault levels and the
+// free hunt join here once the bot plays them.
+struct MissionKind {
+  std::string_view name;
+  std::vector<Mission> (*missions)();
+};
+constexpr MissionKind kMissionKinds[] = {{"sniper", AllSniperMissions}};
+
+const MissionKind* FindKind(std::string_view name) {
+  for (const MissionKind& k : kMissionKinds)
+    if (k.name == name) return &k;
+  return nullptr;
+}
+
+constexpr int kMostSoakMissions = 100000;
+
+// "soak:N" or "soak:N:KINDS".
+PlanParse ParseSoak(std::string_view text) {
+  PlanParse r;
+  const std::string_view rest = text.substr(text.find(':') + 1);
+  const size_t colon = rest.find(':');
+  int count = 0;
+  if (!ParseInt(rest.substr(0, colon), count) || count < 1 || count > kMostSoakMissions) {
+    r.error = "--autoplay soak:N needs a number of missions from 1 to " + std::to_string(kMostSoakMissions) + ", not '" +
+              std::string(text) + "'";
+    return r;
+  }
+  std::vector<Mission> round;
+  std::string_view kinds = colon == std::string_view::npos ? std::string_view("sniper") : rest.substr(colon + 1);
+  for (;;) {
+    const size_t comma = kinds.find(',');
+    const std::string_view name = kinds.substr(0, comma);
+    const MissionKind* kind = FindKind(name);
+    if (!kind) {
+      r.error = "--autoplay soak plays the kinds " + std::string(MissionKinds()) + ", not '" + std::string(name) + "'";
+      return r;
+    }
+    for (const Mission& m : kind->missions()) round.push_back(m);
+    if (comma == std::string_view::npos) break;
+    kinds = kinds.substr(comma + 1);
+  }
+  for (int i = 0; i < count; ++i) r.plan.missions.push_back(round[static_cast<size_t>(i) % round.size()]);
+  r.plan.sweep = true;
+  r.plan.soak = true;
+  return r;
+}
+
 }  // namespace
+
+std::string_view MissionKinds() {
+  static const std::string names = [] {
+    std::string all;
+    for (const MissionKind& k : kMissionKinds) all += (all.empty() ? "" : ", ") + std::string(k.name);
+    return all;
+  }();
+  return names;
+}
 
 std::string_view ModeName(int mode) {
   switch (mode) {
@@ -26,16 +82,17 @@ std::string_view ModeName(int mode) {
 
 PlanParse ParsePlan(std::string_view text) {
   PlanParse r;
-  if (text == "sniper") {
-    r.plan.missions = AllSniperMissions();
+  if (const MissionKind* kind = FindKind(text)) {
+    r.plan.missions = kind->missions();
     r.plan.sweep = true;
     return r;
   }
+  if (text.starts_with("soak:")) return ParseSoak(text);
   const size_t colon = text.find(':');
   Mission m;
   if (colon == std::string_view::npos || !ParseInt(text.substr(0, colon), m.mode) ||
       !ParseInt(text.substr(colon + 1), m.level)) {
-    r.error = "--autoplay needs MODE:LEVEL (such as 0:1) or 'sniper', not '" + std::string(text) + "'";
+    r.error = "--autoplay needs MODE:LEVEL (such as 0:1), 'sniper' or 'soak:N', not '" + std::string(text) + "'";
     return r;
   }
   if (m.mode < 0 || m.mode > 2) {

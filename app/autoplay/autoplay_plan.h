@@ -1,7 +1,8 @@
 #pragma once
-// What the bot is asked to play: one mission ("MODE:LEVEL") or every sniper level ("sniper"),
-// and the economy it plays with: the gun the armoury recommends for a level and the coins a
-// fresh profile is given in a sweep so that it can buy that gun.
+// What the bot is asked to play: one mission ("MODE:LEVEL"), every sniper level ("sniper"), or a
+// soak of many missions back to back ("soak:N"), and the economy it plays with: the gun the
+// armoury recommends for a level and the coins a fresh profile is given in a sweep so that it
+// can buy that gun.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,8 @@ struct Mission {
 
 struct Plan {
   std::vector<Mission> missions;
-  bool sweep = false;  // every sniper level, a fresh profile each
+  bool sweep = false;  // many missions, a fresh profile each, and a summary at the end
+  bool soak = false;   // the process's memory is reported as the missions go by
 };
 
 struct PlanParse {
@@ -28,11 +30,16 @@ struct PlanParse {
   std::string error;  // empty when the text was good
 };
 
-// "0:1" (Dino level 1), "2:13", or "sniper". Only sniper levels can be played.
+// "0:1" (Dino level 1), "2:13", "sniper", or "soak:N[:KINDS]": N missions back to back, round
+// and round the levels of the kinds listed (comma-separated, "sniper" when left out). Only
+// sniper levels can be played.
 PlanParse ParsePlan(std::string_view text);
 
 // Every sniper level of modes 0-2, mode by mode, level order.
 std::vector<Mission> AllSniperMissions();
+
+// The kinds of mission a sweep or a soak can name ("sniper"), comma-separated.
+std::string_view MissionKinds();
 
 std::string_view ModeName(int mode);
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "game/creatures/dino_behaviour_handler.h"
 #include "game/weapons/hit_classification.h"
 
@@ -68,6 +69,31 @@ const Part* CreatureView::Best(PartKind kind) const {
     }
   }
   return best;
+}
+
+const Part* CreatureView::BestInSight(PartKind kind, const sc::Vector3& eye) const {
+  const Part* best = Best(kind);
+  if (!best || InSight(eye, *best)) return best;
+  const Part* seen = nullptr;
+  float seenDistance = 0.0f;
+  for (const Part& p : parts()) {
+    if (p.kind != kind || &p == best) continue;
+    const float d = sc::math::Distance(p.centre, best->centre);
+    if ((!seen || d < seenDistance) && InSight(eye, p)) {
+      seen = &p;
+      seenDistance = d;
+    }
+  }
+  return seen ? seen : best;
+}
+
+bool CreatureView::InSight(const sc::Vector3& eye, const Part& part) const {
+  const sc::Vector3 toward = part.centre - eye;
+  const float distance = sc::math::Magnitude(toward);
+  if (distance <= 0.0f) return true;
+  sc::RaycastHit hit;
+  if (!sc::Physics::Raycast(eye, toward / distance, distance + part.radius + 1.0f, hit) || !hit.collider) return false;
+  return game::hits::CreatureOf(hit.collider) == creature.get();
 }
 
 namespace {

@@ -45,8 +45,14 @@ struct CreatureView {
   float secondsToReach() const;
   // The part of a kind to aim at (null when none can be hit).
   const Part* Best(PartKind kind) const;
+  // As Best, but when a hill or a tree hides that part from `eye`, the part of the kind in
+  // sight nearest to it (a back above a crest); Best itself when none is in sight.
+  const Part* BestInSight(PartKind kind, const sc::Vector3& eye) const;
 
  private:
+  // The first thing a ray from `eye` to the part's middle meets is this creature.
+  bool InSight(const sc::Vector3& eye, const Part& part) const;
+
   mutable bool partsKnown_ = false;
   mutable std::vector<Part> parts_;
 };

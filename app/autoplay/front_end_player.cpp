@@ -1,5 +1,7 @@
 #include "app/autoplay/front_end_player.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -42,6 +44,8 @@ bool DismissPopups(BotContext& ctx) {
 void FrontEndPlayer::Start(const Mission& mission) {
   mission_ = mission;
   doing_ = "waiting for the menu";
+  cannotGoOn_.clear();
+  arrowPresses_ = 0;
   scrollFrame_ = -1;
 }
 
@@ -74,12 +78,18 @@ void FrontEndPlayer::InArmoury() {
   const int want = WantedGun();
   doing_ = "in the armoury, taking rifle " + std::to_string(want);
   if (!ctx_.widgets.CanTap("Btn_Play")) return;  // the page is still coming in
-  if (um->mi_GunID < want) {
-    ctx_.TapWhenSteady("Btn_NextUpgrade");
+  const int count = static_cast<int>(um->mg_SniperGuns.size());
+  if (um->mi_GunID < 1 || um->mi_GunID > count) {
+    cannotGoOn_ = fmt::format("it shows rifle {}, not one of its {} rifles", um->mi_GunID, count);
     return;
   }
-  if (um->mi_GunID > want) {
-    ctx_.TapWhenSteady("Btn_PrevUpgrade");
+  if (um->mi_GunID != want) {
+    // Each press moves one rifle along: more presses than rifles and the arrows do not work.
+    if (arrowPresses_ > count) {
+      cannotGoOn_ = fmt::format("{} presses on its arrows left rifle {} on show", arrowPresses_, um->mi_GunID);
+      return;
+    }
+    if (ctx_.TapWhenSteady(um->mi_GunID < want ? "Btn_NextUpgrade" : "Btn_PrevUpgrade")) ++arrowPresses_;
     return;
   }
   if (!StaticVariables::IsGunOwned(StaticVariables::strUnlockedSnipers.get(), want)) {

@@ -32,6 +32,9 @@ class FrontEndPlayer {
   bool MenuShown() const;
   // What the bot is waiting for, for the "stuck" message.
   const std::string& doing() const { return doing_; }
+  // Why the front end cannot be driven to the mission (the armoury shows no rifle of its own, or
+  // its arrows do not move it); empty while it can.
+  const std::string& cannotGoOn() const { return cannotGoOn_; }
 
  private:
   void InArmoury();
@@ -45,6 +48,8 @@ class FrontEndPlayer {
   BotContext& ctx_;
   Mission mission_;
   std::string doing_;
+  std::string cannotGoOn_;
+  int arrowPresses_ = 0;  // presses on the armoury's arrows this mission
   int scrollFrame_ = -1;  // frame of a list drag under way, -1 when none
   sc::Vector2 scrollFrom_{0.0f}, scrollTo_{0.0f};
 };

@@ -1,7 +1,6 @@
 #include "app/autoplay/marksman.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -39,7 +38,7 @@ constexpr float kFlierSeconds = 12.0f;      // a flier strikes again and again
 constexpr float kHuntingGround = 340.0f;    // metres: runners further out are about to get away
 constexpr float kEmergencySeconds = 10.0f;  // leave the target for one this close to ending it...
 constexpr float kSwitchSeconds = 5.0f;      // ...and this much more pressing than the target
-constexpr double kBlockedSeconds = 3.0;     // the line of sight stays blocked this long: try another
+constexpr double kBlockedSeconds = 2.0;     // the line of sight stays blocked this long: try another
 constexpr double kSkipSeconds = 6.0;
 
 // Where on it, and when to fire.
@@ -52,7 +51,6 @@ constexpr float kPatience = 0.3f;       // per second on the target, the chance 
 constexpr double kSlipSeconds = 0.3;  // off the target this long before the time on it restarts
 constexpr double kZoomWait = 0.8;
 constexpr double kShotGap = 0.3;
-constexpr float kShotLatency = 2.0f / 60.0f;  // seconds from the press to the shot's ray
 
 // How the drag leads the view.
 constexpr float kFlick = 1.5f;        // of the turn still to go, added to the drag
@@ -82,6 +80,12 @@ float SecondsToLose(const CreatureView& v) {
 }
 
 bool Urgent(const CreatureView& v) { return SecondsToLose(v) < kUrgentSeconds; }
+
+// A charger this close to striking: nothing else comes first, since a runner's deadline is only
+// a guess at where it gets away.
+bool Striking(const CreatureView& v) {
+  return !v.flying && v.closingSpeed > 0.2f && v.secondsToReach() < kEmergencySeconds;
+}
 
 float Spread() {
   const game::raycastfire* ray = game::raycastfire::_instance.get();
@@ -132,10 +136,6 @@ bool Marksman::Candidate(const CreatureView& v) const {
 void Marksman::ChooseTarget() {
   const CreatureView* current = watch_.Find(target_.get());
   if (current && !Candidate(*current)) current = nullptr;
-  const sc::Transform* look = game::CameraController::myScript ? &game::CameraController::myScript->transform() : nullptr;
-  const sc::Camera* cam = sc::Camera::main();
-  const ViewAngles shown = look ? ShownAngles(*look) : ViewAngles{};
-
   const CreatureView* best = nullptr;
   std::tuple<int, float> bestKey{3, 0.0f};
   std::tuple<int, float> currentKey{3, 0.0f};
@@ -144,17 +144,14 @@ void Marksman::ChooseTarget() {
     if (!Candidate(v)) continue;
     any = true;
     std::tuple<int, float> key;
-    if (Urgent(v)) {
+    if (Striking(v)) {
+      key = {-1, v.secondsToReach()};
+    } else if (Urgent(v)) {
       key = {0, SecondsToLose(v)};
     } else if (!v.calm()) {
       key = {1, -v.distance};
     } else {
-      float turn = 0.0f;
-      if (look && cam) {
-        const ViewAngles a = AnglesToward(*look, cam->transform().position(), v.centre);
-        turn = std::fabs(Wrap180(a.yaw - shown.yaw)) + std::fabs(a.pitch - shown.pitch);
-      }
-      key = {2, turn};
+      key = {2, v.distance};  // the surest shot first
     }
     if (&v == current) currentKey = key;
     if (!best || key < bestKey) {
@@ -170,6 +167,7 @@ void Marksman::ChooseTarget() {
   if (current && best && best != current) {
     if (SecondsToLose(*best) < kEmergencySeconds && SecondsToLose(*best) + kSwitchSeconds < SecondsToLose(*current))
       change = true;
+    if (Striking(*best) && !Striking(*current) && !current->flying) change = true;
     if (!engaged_ && std::get<0>(bestKey) < std::get<0>(currentKey)) change = true;
   }
   if (!change) {
@@ -183,19 +181,19 @@ void Marksman::ChooseTarget() {
   alignedFor_ = offFor_ = blockedFor_ = headFor_ = 0.0;
 }
 
-bool Marksman::ChooseAim(const CreatureView& v, Aim& out) const {
-  if (const Part* organ = v.Best(PartKind::Organ)) {
+bool Marksman::ChooseAim(const CreatureView& v, const sc::Vector3& eye, Aim& out) const {
+  if (const Part* organ = v.BestInSight(PartKind::Organ, eye)) {
     out.point = organ->centre;
     out.kind = PartKind::Organ;
     return true;
   }
-  if (const Part* weak = v.Best(PartKind::WeakPoint)) {
+  if (const Part* weak = v.BestInSight(PartKind::WeakPoint, eye)) {
     out.point = weak->centre;
     out.kind = PartKind::WeakPoint;
     return true;
   }
-  const Part* head = v.Best(PartKind::Head);
-  const Part* body = v.Best(PartKind::Body);
+  const Part* head = v.BestInSight(PartKind::Head, eye);
+  const Part* body = v.BestInSight(PartKind::Body, eye);
   const float spreadDegrees = std::atan(Spread()) * sc::math::kRad2Deg;
   // The chance a centred shot lands in the head: its disc against the square of the spread.
   const float headRadius = head ? AngularRadius(head->radius, v.distance) : 0.0f;
@@ -249,16 +247,17 @@ bool Marksman::UseXRay(const ViewAngles& error) {
   return true;
 }
 
-float Marksman::HitFraction(const sc::Camera& cam, const Aim& aim) const {
-  // The shot's spread is uniform over a square of ±spread (up and right per unit forward): a
-  // 5 × 5 grid over that square estimates the chance a shot lands where the rays do.
-  // The shot leaves a frame or two after the press: look where the cross-hair will be on the
-  // target by then, from how fast the target drifts across the view.
+float Marksman::HitFraction(const sc::Camera& cam, const Aim& aim, float dt) const {
+  // The shot's spread is uniform over a square of ±spread (up and right per unit forward): the
+  // middles of an 8 × 8 grid of cells over that square estimate the chance a shot lands where
+  // the rays do (an even grid puts no ray on the middle itself, which would overrate a small
+  // target the cross-hair sits on).
+  // The shot leaves in the next frame, after the view has turned once more and before the
+  // creatures move: look where the cross-hair will be by then.
   const sc::Transform& t = cam.transform();
   const sc::Vector3 eye = t.position(), up = t.up(), right = t.right();
-  const float lead = kShotLatency;
-  const float driftYaw = std::tan(sc::math::kDeg2Rad * (viewOmega_.yaw - omega_.yaw) * lead);
-  const float driftPitch = std::tan(sc::math::kDeg2Rad * (viewOmega_.pitch - omega_.pitch) * lead);
+  const float driftYaw = std::tan(sc::math::kDeg2Rad * viewOmega_.yaw * dt);
+  const float driftPitch = std::tan(sc::math::kDeg2Rad * viewOmega_.pitch * dt);
   const sc::Vector3 fwd = sc::math::Normalize(t.forward() + right * driftYaw + up * driftPitch);
   const float s = Spread();
   // Only with the cross-hair itself on the target (which also keeps the cost down).
@@ -266,17 +265,19 @@ float Marksman::HitFraction(const sc::Camera& cam, const Aim& aim) const {
   if (!sc::Physics::Raycast(eye, fwd, kShotRange, centre) || !centre.collider ||
       game::hits::CreatureOf(centre.collider) != target_.get())
     return 0.0f;
-  static constexpr std::array<float, 5> kSteps = {-0.8f, -0.4f, 0.0f, 0.4f, 0.8f};
+  static constexpr int kCells = 8;
   int hits = 0;
-  for (float a : kSteps)
-    for (float b : kSteps) {
+  for (int i = 0; i < kCells; ++i)
+    for (int j = 0; j < kCells; ++j) {
+      const float a = (2.0f * static_cast<float>(i) + 1.0f) / kCells - 1.0f;
+      const float b = (2.0f * static_cast<float>(j) + 1.0f) / kCells - 1.0f;
       sc::RaycastHit h;
       const sc::Vector3 dir = sc::math::Normalize(fwd + up * (a * s) + right * (b * s));
       if (!sc::Physics::Raycast(eye, dir, kShotRange, h) || !h.collider) continue;
       if (game::hits::CreatureOf(h.collider) != target_.get()) continue;
       if (aim.kind == PartKind::Body || KindOfCollider(*h.collider) == aim.kind) ++hits;
     }
-  return static_cast<float>(hits) / static_cast<float>(kSteps.size() * kSteps.size());
+  return static_cast<float>(hits) / static_cast<float>(kCells * kCells);
 }
 
 bool Marksman::CentreBlocked(const sc::Camera& cam) const {
@@ -293,8 +294,10 @@ void Marksman::TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& 
     doing_ = "out of rounds";
     return;
   }
-  const bool near = std::fabs(error.yaw) < 0.15f && std::fabs(error.pitch) < 0.15f;
-  blockedFor_ = near && CentreBlocked(cam) ? blockedFor_ + dt : 0.0;
+  // Behind a tree or a crest: the cross-hair meets something else while it is on the aim point.
+  // Frames off the aim point (the view still swinging in) neither count nor clear it.
+  const bool near = std::fabs(error.yaw) < 0.5f && std::fabs(error.pitch) < 0.5f;
+  if (near) blockedFor_ = CentreBlocked(cam) ? blockedFor_ + dt : 0.0;
   if (blockedFor_ > kBlockedSeconds && !aim.wakeUp) {
     skipUntil_[target_.get()] = ctx_.now + kSkipSeconds;
     target_.reset();
@@ -316,7 +319,7 @@ void Marksman::TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& 
     sc::RaycastHit h;
     const bool hit = sc::Physics::Raycast(cam.transform().position(), cam.transform().forward(), kShotRange, h) && h.collider;
     sc::Log::Debug("autoplay: on {} ({}): off by {:.3f}, {:.3f} degrees, hit chance {:.2f}, cross-hair on '{}'",
-                  target_->gameObject().name(), PartName(aim.kind), error.yaw, error.pitch, HitFraction(cam, aim),
+                  target_->gameObject().name(), PartName(aim.kind), error.yaw, error.pitch, HitFraction(cam, aim, dt),
                   hit ? h.collider->gameObject().name() : "nothing");
   }
   bool fire = false;
@@ -326,7 +329,7 @@ void Marksman::TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& 
     // Fire at once on a sure shot; otherwise ask for less the longer the cross-hair stays on
     // the target, so a small or moving target gets the best shot the rifle allows.
     const CreatureView* v = watch_.Find(target_.get());
-    const float p = HitFraction(cam, aim);
+    const float p = HitFraction(cam, aim, dt);
     // The sway takes the cross-hair off a small target now and then: a short slip keeps the
     // time on target, a real one starts it again.
     offFor_ = p > 0.0f ? 0.0 : offFor_ + dt;
@@ -346,7 +349,7 @@ void Marksman::TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& 
     const CreatureView* v = watch_.Find(target_.get());
     sc::Log::Debug("autoplay: {:.2f} s: shot {} at {} ({:.0f} m, {:.1f} m/s), aiming at its {}, {:.2f} hit chance", ctx_.now, shots_ + 1,
                   target_->gameObject().name(), v ? v->distance : 0.0f, v ? sc::math::Magnitude(v->velocity) : 0.0f,
-                  aim.wakeUp ? "middle" : PartName(aim.kind), aim.wakeUp ? 0.0f : HitFraction(cam, aim));
+                  aim.wakeUp ? "middle" : PartName(aim.kind), aim.wakeUp ? 0.0f : HitFraction(cam, aim, dt));
   }
   if (!ctx_.hands.PressFire(*button)) return;
   fireHeld_ = true;
@@ -378,7 +381,7 @@ void Marksman::Tick(float dt) {
   const CreatureView* v = watch_.Find(target_.get());
   if (ZoomIfNeeded(v ? v->distance : 100.0f)) return;
   Aim aim;
-  if (!v || !ChooseAim(*v, aim)) {
+  if (!v || !ChooseAim(*v, eye, aim)) {
     doing_ = "looking for a target";
     look_.Release();
     return;
@@ -414,11 +417,14 @@ void Marksman::Tick(float dt) {
   }
   // Where the drag sends the view: the target, a little ahead of a moving one (the view lags its
   // heading), and past it by part of the way still to go, so a long turn swings in quickly.
-  const ViewAngles togo{Wrap180(theta.yaw - shown.yaw), theta.pitch - shown.pitch};
+  // A shot leaves in the next frame, after the view has turned once more and before the target
+  // moves: the view holds a frame's travel behind a moving target.
+  const ViewAngles mark{theta.yaw - omega_.yaw * dt, theta.pitch - omega_.pitch * dt};
+  const ViewAngles togo{Wrap180(mark.yaw - shown.yaw), mark.pitch - shown.pitch};
   const float flickYaw = sc::math::Clamp(kFlick * togo.yaw, -kFlickLimit, kFlickLimit);
   const float flickPitch = sc::math::Clamp(kFlick * togo.pitch, -kFlickLimit, kFlickLimit);
-  ViewAngles want{theta.yaw + omega_.yaw * kViewLag + bias_.yaw + flickYaw,
-                  theta.pitch + omega_.pitch * kViewLag + bias_.pitch + flickPitch};
+  ViewAngles want{mark.yaw + omega_.yaw * kViewLag + bias_.yaw + flickYaw,
+                  mark.pitch + omega_.pitch * kViewLag + bias_.pitch + flickPitch};
   want.yaw = touch && look_.ready() ? look_.heading().yaw + Wrap180(want.yaw - look_.heading().yaw) : Wrap180(want.yaw);
   look_.Drive(shown, want, touch, gain, limits);
 

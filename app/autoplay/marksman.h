@@ -1,11 +1,12 @@
 #pragma once
-// The hunting itself, once the mission is in play: pick the creature that matters most (the
-// one soonest to end the mission: a flier, a charger by its distance, a runner by how far it is
-// from getting away; then any on the move; then the calm one nearest the view), pick where to
-// hit it (the head of a calm creature when the rifle is accurate enough for it, else the chest;
-// the organ under the x-ray view; a weak point once it shows), drag the view onto it with a
-// little lead for a moving target, zoom in with the slider, and press the fire button when the
-// chance of a hit is good, or the best the rifle will give.
+// The hunting itself, once the mission is in play: pick the creature that matters most (a
+// charger about to strike; else the one soonest to end the mission: a flier, a charger by its
+// distance, a runner by how far it is from getting away; then any on the move; then the nearest
+// calm one), pick where to hit it (the head of a calm creature when the rifle is accurate enough
+// for it, else the chest; the organ under the x-ray view; a weak point once it shows; the part in
+// sight when a crest or a tree hides that one), drag the view onto it with a little lead for a
+// moving target, zoom in with the slider, and press the fire button when the chance of a hit is
+// good, or the best the rifle will give.
 #include <map>
 #include <string>
 
@@ -42,12 +43,13 @@ class Marksman {
   };
   void ChooseTarget();
   bool Candidate(const CreatureView& v) const;
-  bool ChooseAim(const CreatureView& v, Aim& out) const;
+  bool ChooseAim(const CreatureView& v, const sc::Vector3& eye, Aim& out) const;
   bool ZoomIfNeeded(float distance);
   bool UseXRay(const ViewAngles& error);
   // The chance a shot now hits the target on the part kind wanted (any part for a body aim),
-  // from a grid of rays over the rifle's spread; 0 unless the cross-hair itself is on it.
-  float HitFraction(const sc::Camera& cam, const Aim& aim) const;
+  // from a grid of rays over the rifle's spread; 0 unless the cross-hair itself is on it. `dt`:
+  // the frame time (the shot leaves in the next frame).
+  float HitFraction(const sc::Camera& cam, const Aim& aim, float dt) const;
   bool CentreBlocked(const sc::Camera& cam) const;
   void TryFire(const sc::Camera& cam, const Aim& aim, const ViewAngles& error, float dt);
 

@@ -1,15 +1,40 @@
 #include "app/scopeclaw/app_options.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <charconv>
+#include <limits>
+#include <string_view>
+
+#include "app/autoplay/autoplay_plan.h"
+#include "app/autoplay/moment.h"
+#include "engine/core/log.h"
 
 namespace scopeclaw {
 namespace {
+
+constexpr size_t kMaxShownArgument = 60;
+
+// A command-line text as a message shows it: quoted, control bytes escaped, cut when long.
+std::string Shown(const std::string& text) { return "'" + sc::PrintableForLog(text, kMaxShownArgument) + "'"; }
+
+// Reads a whole number from 0 to the largest T into `out`; on a bad value returns the message.
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-  if (text.empty()) return false;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size();
+std::string ReadCount(const std::string& option, const std::string& text, T& out) {
+  const bool negative = text.size() > 1 && text[0] == '-';
+  const std::string_view digits = std::string_view(text).substr(negative ? 1 : 0);
+  if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return option + " needs a whole number, not " + Shown(text);
+  if (negative && digits.find_first_not_of('0') != std::string_view::npos)
+    return option + " must not be negative: " + Shown(text);
+  T value{};
+  if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc())
+    return fmt::format("{} is too large (at most {}): {}", option, std::numeric_limits<T>::max(), Shown(text));
+  out = value;
+  return {};
 }
+
 }  // namespace
 
 std::string Usage() {
@@ -22,6 +47,8 @@ std::string Usage() {
          "  --scene NAME        start in the named scene\n"
          "  --autoplay WHAT     let the bot play: MODE:LEVEL (0:1 is Dino level 1) or 'sniper'\n"
          "                      (every sniper level of every mode, a fresh profile each)\n"
+         "                      or 'soak:N' (N missions back to back round the sniper levels,\n"
+         "                      reporting the memory; soak:N:KINDS names the kinds, comma-separated)\n"
          "  --coins N           with --autoplay: set the coin balance before playing\n"
          "  --screenshot-at M   with --autoplay and --screenshot: capture at moment M\n"
          "                      (menu, armoury, loading, objective, scope, bullet, result)\n"
@@ -34,15 +61,21 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   AppOptions& o = r.options;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // The option's value: present, not empty and not the next option.
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+      if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].rfind("--", 0) == 0) {
         r.error = a + " needs a value";
         return false;
       }
       out = args[++i];
       return true;
     };
-    std::string v;
+    auto count = [&](auto& out) {
+      std::string v;
+      if (!value(v)) return false;
+      r.error = ReadCount(a, v, out);
+      return r.error.empty();
+    };
     if (a == "--headless") {
       o.headless = true;
     } else if (a == "--verbose") {
@@ -50,20 +83,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--frames") {
-      if (!value(v)) return r;
-      if (!ParseNumber(v, o.frames) || o.frames < 0) {
-        r.error = "--frames needs a whole number of frames, not '" + v + "'";
-        return r;
-      }
+      if (!count(o.frames)) return r;
     } else if (a == "--seed") {
-      if (!value(v)) return r;
-      uint64_t s = 0;
-      if (!ParseNumber(v, s)) {
-        r.error = "--seed needs a non-negative whole number, not '" + v + "'";
-        return r;
-      }
-      o.seed = s;
+      uint64_t seed = 0;
+      if (!count(seed)) return r;
+      o.seed = seed;
     } else if (a == "--profile") {
+      std::string v;
       if (!value(v)) return r;
       o.profilePath = v;
     } else if (a == "--screenshot") {
@@ -72,18 +98,23 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.scene)) return r;
     } else if (a == "--autoplay") {
       if (!value(o.autoplay)) return r;
-    } else if (a == "--coins") {
-      if (!value(v)) return r;
-      int c = 0;
-      if (!ParseNumber(v, c) || c < 0) {
-        r.error = "--coins needs a non-negative whole number, not '" + v + "'";
+      if (const autoplay::PlanParse plan = autoplay::ParsePlan(o.autoplay); !plan.error.empty()) {
+        r.error = plan.error;
         return r;
       }
-      o.coins = c;
+    } else if (a == "--coins") {
+      int coins = 0;
+      if (!count(coins)) return r;
+      o.coins = coins;
     } else if (a == "--screenshot-at") {
       if (!value(o.screenshotAt)) return r;
+      if (!autoplay::ParseMoment(o.screenshotAt)) {
+        r.error =
+            "--screenshot-at takes one of " + std::string(autoplay::MomentNames()) + ", not " + Shown(o.screenshotAt);
+        return r;
+      }
     } else {
-      r.error = "unknown option '" + a + "'";
+      r.error = "unknown option " + Shown(a);
       return r;
     }
   }

@@ -14,7 +14,8 @@ struct AppOptions {
   std::optional<std::string> profilePath;
   std::string screenshotPath;
   std::string scene;  // start in this scene instead of the first of the list
-  // The bot: "MODE:LEVEL" (one mission) or "sniper" (every sniper level); empty: no bot.
+  // The bot: "MODE:LEVEL" (one mission), "sniper" (every sniper level) or "soak:N" (N missions
+  // back to back); empty: no bot.
   std::string autoplay;
   std::optional<int> coins;   // coin balance set before the bot plays
   std::string screenshotAt;   // with --autoplay and --screenshot: the moment to capture

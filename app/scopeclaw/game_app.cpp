@@ -12,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/platform/deployment_settings.h"
+#include "engine/platform/profile_save_monitor.h"
 #include "engine/render/game_window.h"
 #include "engine/store/profile_store.h"
 
@@ -52,11 +53,8 @@ std::string AutoplayOptions(const AppOptions& options, autoplay::BotOptions& out
   out.seed = options.seed.value_or(kDefaultSeed);
   out.ownProfile = !options.profilePath;
   out.settings.trace = std::getenv("SCOPECLAW_AUTOPLAY_TRACE") != nullptr;
-  if (!options.screenshotAt.empty()) {
-    out.moment = autoplay::ParseMoment(options.screenshotAt);
-    if (!out.moment)
-      return "--screenshot-at takes one of " + std::string(autoplay::MomentNames()) + ", not '" + options.screenshotAt + "'";
-  }
+  // The command line checked the moment's name.
+  if (!options.screenshotAt.empty()) out.moment = autoplay::ParseMoment(options.screenshotAt);
   for (const content::GunSpec& gun : content::DefaultGunCatalogue().snipers) out.sniperPrices.push_back(gun.price);
   return {};
 }
@@ -91,6 +89,7 @@ int RunGame(const AppOptions& options) {
     sc::DeploymentSettings::Set(settings);
   }
   sc::World world;
+  world.Service<sc::ProfileSaveMonitor>();  // retries refused profile writes, tells the player once
   content::RegisterScenes(world.scenes());
   const std::string first = options.scene.empty() ? world.scenes().NameAt(0) : options.scene;
   if (!world.scenes().LoadScene(first)) {

@@ -35,6 +35,10 @@ CreatureBlueprint MakeBlueprint(const SpeciesInfo& species) {
   bp.layout = LayOut(species);
   std::vector<ColliderDef> featureColliders;
   bp.body = sc::meshes::Share(BuildBodyMesh(species, bp.layout, featureColliders));
+  for (int level = 1; level < kBodyDetailLevels; ++level) {
+    std::vector<ColliderDef> sameColliders;
+    bp.coarseBodies.push_back(sc::meshes::Share(BuildBodyMesh(species, bp.layout, sameColliders, level)));
+  }
   PlanHitParts(species, bp);
   bp.colliders.insert(bp.colliders.end(), featureColliders.begin(), featureColliders.end());
   bp.controller = BuildBodyStateController(species, bp.layout);

@@ -51,6 +51,7 @@ struct CreatureBlueprint {
   const SpeciesInfo* species = nullptr;
   CreatureLayout layout;
   sc::MeshPtr body;
+  std::vector<sc::MeshPtr> coarseBodies;  // levels of detail 1, 2, ... of the body, same skeleton
   std::vector<ColliderDef> colliders;
   std::vector<OrganDef> organs;
   std::vector<WeakPointDef> weakPoints;

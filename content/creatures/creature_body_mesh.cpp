@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
 
 #include "content/creatures/creature_features.h"
 #include "content/creatures/creature_painter.h"
@@ -29,21 +31,49 @@ int RingsForPattern(const SpeciesInfo& s, const PartChain& part, int rings) {
   return std::clamp(needed, rings, 28);
 }
 
-Tessellation TessellationFor(const SpeciesInfo& s, const PartChain& part) {
+// A part's rings and segments at a level of detail. Level 1 (middle range, often through the
+// scope) keeps about half the plain rings and two segments fewer, but every ring the markings
+// need; level 2 keeps about a third of the rings and fewer segments again, and its faces average
+// the markings they span (AveragedAlong).
+Tessellation TessellationFor(const SpeciesInfo& s, const PartChain& part, int level) {
+  const auto rings = [level](int plain) {
+    if (level <= 0) return plain;
+    return std::max(3, static_cast<int>(std::lround(static_cast<float>(plain) * (level == 1 ? 0.55f : 0.3f))));
+  };
+  const auto marked = [&](int plain) { return level <= 1 ? RingsForPattern(s, part, rings(plain)) : rings(plain); };
+  const auto around = [level](int segments) { return level <= 0 ? segments : std::max(4, segments - (level == 1 ? 2 : 5)); };
   switch (part.kind) {
-    case PartKind::Torso: return {RingsForPattern(s, part, 11), 10};
-    case PartKind::Neck: return {RingsForPattern(s, part, std::min(2 * s.neck.bones + 3, 13)), 8};
-    case PartKind::Head: return {7, 8};
-    case PartKind::Jaw: return {5, 6};
-    case PartKind::Tail: return {std::clamp(s.tail.bones + 3, 6, 14), 8};
+    case PartKind::Torso: return {marked(11), around(10)};
+    case PartKind::Neck: return {marked(std::min(2 * s.neck.bones + 3, 13)), around(8)};
+    case PartKind::Head: return {rings(7), around(8)};
+    case PartKind::Jaw: return {rings(5), around(6)};
+    case PartKind::Tail: return {rings(std::clamp(s.tail.bones + 3, 6, 14)), around(8)};
     case PartKind::HindLeg:
     case PartKind::FrontLeg: {
       const LegPlan& plan = part.kind == PartKind::HindLeg ? s.hind : s.front;
-      if (plan.style == LegStyle::Wing) return {8, 5};
-      return {s.pattern.legs ? RingsForPattern(s, part, 10) : 10, 7};
+      if (plan.style == LegStyle::Wing) return {rings(8), around(5)};
+      return {s.pattern.legs ? marked(10) : rings(10), around(7)};
     }
   }
-  return {6, 8};
+  return {rings(6), around(8)};
+}
+
+// A coarse face spans several bands of markings: it takes their average colour along the part
+// instead of the colour its centre happens to land on, so stripes shade rather than alias.
+FaceColorFn AveragedAlong(FaceColorFn paint, float metres, float span) {
+  return [paint = std::move(paint), metres, span](const FaceSpot& at) {
+    constexpr float kOffsets[] = {-0.375f, -0.125f, 0.125f, 0.375f};
+    Color sum(0.0f, 0.0f, 0.0f, 0.0f);
+    for (float k : kOffsets) {
+      FaceSpot spot = at;
+      spot.s += k * metres;
+      spot.u = math::Clamp01(spot.u + k * span);
+      const Color c = paint(spot);
+      sum = Color(sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a);
+    }
+    const float n = static_cast<float>(std::size(kOffsets));
+    return Color(sum.r / n, sum.g / n, sum.b / n, sum.a / n);
+  };
 }
 
 // Lowers the underside of the torso toward the middle; the back keeps its line.
@@ -133,15 +163,20 @@ void AppendSkinned(Mesh& mesh, Mesh part, const PartChain& chain) {
 
 void AppendBound(Mesh& mesh, const Mesh& part, int bone) { meshes::Append(mesh, part, sc::Matrix4(1.0f), bone); }
 
-Mesh BuildBodyMesh(const SpeciesInfo& s, const CreatureLayout& l, std::vector<ColliderDef>& colliders) {
+Mesh BuildBodyMesh(const SpeciesInfo& s, const CreatureLayout& l, std::vector<ColliderDef>& colliders, int detail) {
   const BodyPainter painter(s);
   Mesh mesh;
-  mesh.name = s.name;
+  mesh.name = detail > 0 ? s.name + "_LOD" + std::to_string(detail) : s.name;
   for (const PartChain& part : l.parts) {
-    const Tessellation t = TessellationFor(s, part);
+    const Tessellation t = TessellationFor(s, part, detail);
     std::vector<LoftRing> rings = RingsAlong(part.path, t.rings, part.halfSize, part.upHint);
     if (part.kind == PartKind::Torso) SagBelly(rings, s.torso.belly * s.torso.height);
-    AppendSkinned(mesh, Loft(rings, t.segments, painter.For(part.kind)), part);
+    FaceColorFn paint = painter.For(part.kind);
+    if (detail > 1) {
+      const float bands = static_cast<float>(std::max(1, t.rings - 1));
+      paint = AveragedAlong(std::move(paint), PathLength(part.path) / bands, 1.0f / bands);
+    }
+    AppendSkinned(mesh, Loft(rings, t.segments, paint), part);
   }
   AddWingMembranes(s, l, mesh);
   AddFeatures(s, l, painter, mesh, colliders);

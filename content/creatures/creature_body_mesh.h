@@ -8,8 +8,13 @@
 
 namespace content {
 
+// Levels of detail of the body. Level 0 is the full body; each further level lofts every part
+// with fewer rings and segments around the same skeleton (eyes, wings' skin and features stay).
+inline constexpr int kBodyDetailLevels = 3;
+
 // Feature colliders (sails, frills, clubs...) are added to `colliders`.
-sc::Mesh BuildBodyMesh(const SpeciesInfo& species, const CreatureLayout& layout, std::vector<ColliderDef>& colliders);
+sc::Mesh BuildBodyMesh(const SpeciesInfo& species, const CreatureLayout& layout, std::vector<ColliderDef>& colliders,
+                       int detailLevel = 0);
 
 // Appends `part` to `mesh`, skinned along the chain's bones (or bound to its only bone).
 void AppendSkinned(sc::Mesh& mesh, sc::Mesh part, const PartChain& chain);

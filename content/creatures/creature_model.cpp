@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "content/creatures/body_lod_materials.h"
 #include "content/creatures/creature_blueprint.h"
 #include "content/creatures/creature_body_controller.h"
+#include "content/creatures/creature_body_mesh.h"
 #include "content/creatures/weak_point_pulse.h"
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
@@ -14,6 +16,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/platform/minimap_marker.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
@@ -25,6 +28,7 @@ using sc::Vector3;
 namespace math = sc::math;
 
 constexpr const char* kBodyName = "Mesh";
+static_assert(std::size(kBodyLodHeights) == kBodyDetailLevels, "one screen height per level of detail");
 constexpr const char* kMarkerName = "MiniMapMarker";
 
 sc::MaterialPtr OrganMaterial(OrganKind kind) {
@@ -141,6 +145,19 @@ CreatureParts BuildCreature(std::string_view species, GameObject* parent) {
   skin->SetBones(bones);
   skin->rootBone = bones[static_cast<size_t>(l.root)];
   skin->CaptureBindPoses();
+  std::vector<sc::LOD> lods{{kBodyLodHeights[0], {skin}}};
+  for (size_t i = 0; i < bp->coarseBodies.size(); ++i) {
+    auto* coarse = body->AddComponent<sc::SkinnedMeshRenderer>();
+    coarse->sharedMesh = bp->coarseBodies[i];
+    coarse->sharedMaterials = skin->sharedMaterials;
+    coarse->SetBones(bones);
+    coarse->rootBone = skin->rootBone;
+    coarse->bindposes = skin->bindposes;
+    lods.push_back({kBodyLodHeights[i + 1], {coarse}});
+  }
+  body->AddComponent<BodyLodMaterials>();
+  auto* lodGroup = root->AddComponent<sc::LODGroup>();
+  lodGroup->SetLODs(std::move(lods));
 
   for (const ColliderDef& c : bp->colliders) {
     GameObject* go = Attach(c.name, l.bones[static_cast<size_t>(c.bone)], boneObjects[static_cast<size_t>(c.bone)],
@@ -184,6 +201,7 @@ CreatureParts BuildCreature(std::string_view species, GameObject* parent) {
   parts.armature = armature;
   parts.body = body;
   parts.skin = skin;
+  parts.lods = lodGroup;
   parts.animator = animator;
   parts.marker = marker;
   parts.normalMaterial = CreatureBodyMaterial();
@@ -205,6 +223,7 @@ CreatureParts FindCreatureParts(GameObject* root) {
   parts.armature = &root->transform().GetChild(0)->gameObject();
   parts.body = &root->transform().GetChild(1)->gameObject();
   parts.skin = parts.body->GetComponent<sc::SkinnedMeshRenderer>();
+  parts.lods = root->GetComponent<sc::LODGroup>();
   parts.animator = root->GetComponent<sc::Animator>();
   parts.species = SpeciesCatalogue::Default().Find(parts.armature->name());
   Search(parts.armature, parts.species, parts);

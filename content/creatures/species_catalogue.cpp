@@ -1,258 +1,309 @@
 #include "content/creatures/species_catalogue.h"
 
-#include <nlohmann/json.hpp>
+#include <fmt/format.h>
 
-#include <stdexcept>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/platform/json_document.h"
+#include "engine/platform/json_fields.h"
 #include "engine/platform/platform_files.h"
 
 namespace content {
 namespace {
 
 using json = nlohmann::json;
+using namespace sc::json_fields;
 
-[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what); }
-
-template <class E, size_t N>
-E EnumFrom(const json& j, const char* key, const std::array<std::pair<const char*, E>, N>& table, E fallback) {
-  if (!j.contains(key)) return fallback;
-  const std::string s = j.at(key).get<std::string>();
-  for (const auto& [name, value] : table)
-    if (s == name) return value;
-  Fail(fmt::format("unknown {} '{}'", key, s));
-}
-
-constexpr std::array<std::pair<const char*, Stance>, 4> kStances{{
+constexpr ChoiceTable<Stance, 4> kStances{{
     {"biped", Stance::Biped}, {"quadruped", Stance::Quadruped}, {"sprawler", Stance::Sprawler}, {"flyer", Stance::Flyer}}};
-constexpr std::array<std::pair<const char*, LegStyle>, 9> kLegStyles{{{"theropod", LegStyle::Theropod},
-                                                                       {"mammal", LegStyle::Mammal},
-                                                                       {"mammalFront", LegStyle::MammalFront},
-                                                                       {"column", LegStyle::Column},
-                                                                       {"sprawl", LegStyle::Sprawl},
-                                                                       {"arm", LegStyle::Arm},
-                                                                       {"knuckle", LegStyle::Knuckle},
-                                                                       {"wing", LegStyle::Wing},
-                                                                       {"dangle", LegStyle::Dangle}}};
-constexpr std::array<std::pair<const char*, PatternKind>, 5> kPatterns{{{"none", PatternKind::None},
-                                                                         {"stripes", PatternKind::Stripes},
-                                                                         {"spots", PatternKind::Spots},
-                                                                         {"patches", PatternKind::Patches},
-                                                                         {"saddle", PatternKind::Saddle}}};
-constexpr std::array<std::pair<const char*, AttackStyle>, 5> kAttacks{{{"bite", AttackStyle::Bite},
-                                                                        {"ram", AttackStyle::Ram},
-                                                                        {"tail", AttackStyle::Tail},
-                                                                        {"swipe", AttackStyle::Swipe},
-                                                                        {"peck", AttackStyle::Peck}}};
-constexpr std::array<std::pair<const char*, PartKind>, 7> kParts{{{"torso", PartKind::Torso},
-                                                                   {"neck", PartKind::Neck},
-                                                                   {"head", PartKind::Head},
-                                                                   {"jaw", PartKind::Jaw},
-                                                                   {"tail", PartKind::Tail},
-                                                                   {"hindLeg", PartKind::HindLeg},
-                                                                   {"frontLeg", PartKind::FrontLeg}}};
-constexpr std::array<std::pair<const char*, FeatureKind>, 6> kFeatures{{{"cone", FeatureKind::Cone},
-                                                                         {"fin", FeatureKind::Fin},
-                                                                         {"plates", FeatureKind::Plates},
-                                                                         {"disc", FeatureKind::Disc},
-                                                                         {"blob", FeatureKind::Blob},
-                                                                         {"armor", FeatureKind::Armor}}};
+constexpr ChoiceTable<LegStyle, 9> kLegStyles{{{"theropod", LegStyle::Theropod},
+                                               {"mammal", LegStyle::Mammal},
+                                               {"mammalFront", LegStyle::MammalFront},
+                                               {"column", LegStyle::Column},
+                                               {"sprawl", LegStyle::Sprawl},
+                                               {"arm", LegStyle::Arm},
+                                               {"knuckle", LegStyle::Knuckle},
+                                               {"wing", LegStyle::Wing},
+                                               {"dangle", LegStyle::Dangle}}};
+constexpr ChoiceTable<PatternKind, 5> kPatterns{{{"none", PatternKind::None},
+                                                 {"stripes", PatternKind::Stripes},
+                                                 {"spots", PatternKind::Spots},
+                                                 {"patches", PatternKind::Patches},
+                                                 {"saddle", PatternKind::Saddle}}};
+constexpr ChoiceTable<AttackStyle, 5> kAttacks{{{"bite", AttackStyle::Bite},
+                                                {"ram", AttackStyle::Ram},
+                                                {"tail", AttackStyle::Tail},
+                                                {"swipe", AttackStyle::Swipe},
+                                                {"peck", AttackStyle::Peck}}};
+constexpr ChoiceTable<PartKind, 7> kParts{{{"torso", PartKind::Torso},
+                                           {"neck", PartKind::Neck},
+                                           {"head", PartKind::Head},
+                                           {"jaw", PartKind::Jaw},
+                                           {"tail", PartKind::Tail},
+                                           {"hindLeg", PartKind::HindLeg},
+                                           {"frontLeg", PartKind::FrontLeg}}};
+constexpr ChoiceTable<FeatureKind, 6> kFeatures{{{"cone", FeatureKind::Cone},
+                                                 {"fin", FeatureKind::Fin},
+                                                 {"plates", FeatureKind::Plates},
+                                                 {"disc", FeatureKind::Disc},
+                                                 {"blob", FeatureKind::Blob},
+                                                 {"armor", FeatureKind::Armor}}};
 
-template <class T>
-void Read(const json& j, const char* key, T& into) {
-  if (j.contains(key)) into = j.at(key).get<T>();
+// Bounds that keep a model buildable; the shipped species sit well inside them.
+constexpr float kMaxMetres = 50.0f;   // sizes and offsets (the longest species is 22 m)
+constexpr float kMaxDegrees = 360.0f; // angles, either sign
+constexpr float kMaxRatio = 4.0f;     // fractions and relative sizes
+constexpr float kMaxSeconds = 10.0f;  // stride periods
+constexpr float kMinScale = 0.01f;    // pattern marks and nominal sizes
+constexpr int kMaxChainBones = 40;    // per chain; all chains together are bounded below
+constexpr int kMaxBones = 120;
+constexpr int kMaxCopies = 64;        // a feature's count and rows
+constexpr int kMaxSegments = 64;
+constexpr size_t kMaxFeatures = 64;
+
+// Fields that keep their default when absent.
+void Read(const json& j, std::string_view key, const std::string& path, float lo, float hi, float& into) {
+  into = Number(j, key, path, lo, hi, into);
+}
+void Read(const json& j, std::string_view key, const std::string& path, int lo, int hi, int& into) {
+  into = WholeNumber(j, key, path, lo, hi, into);
+}
+void Read(const json& j, std::string_view key, const std::string& path, bool& into) { into = Flag(j, key, path, into); }
+void Metres(const json& j, std::string_view key, const std::string& path, float& into) {
+  Read(j, key, path, 0.0f, kMaxMetres, into);
+}
+void Degrees(const json& j, std::string_view key, const std::string& path, float& into) {
+  Read(j, key, path, -kMaxDegrees, kMaxDegrees, into);
+}
+void Ratio(const json& j, std::string_view key, const std::string& path, float& into) {
+  Read(j, key, path, 0.0f, kMaxRatio, into);
 }
 
-void ReadVec(const json& j, const char* key, sc::Vector3& into) {
-  if (!j.contains(key)) return;
-  const json& a = j.at(key);
-  if (!a.is_array() || a.size() != 3) Fail(fmt::format("'{}' needs three numbers", key));
-  into = {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()};
+// An optional part: its object, or null when absent.
+const json* Part(const json& j, std::string_view key, const std::string& path) {
+  const json* v = Find(j, key);
+  if (v && !v->is_object()) Fail(Join(path, key), "must be an object");
+  return v;
 }
 
-sc::Color ParseHex(const std::string& s) {
-  if (s.size() != 7 || s[0] != '#') Fail(fmt::format("colour '{}' is not #rrggbb", s));
-  const auto byte = [&](size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
-  return {byte(1), byte(3), byte(5), 1.0f};
+void ReadVec(const json& j, std::string_view key, const std::string& path, float limit, sc::Vector3& into) {
+  const json* a = Find(j, key);
+  if (!a) return;
+  const std::string field = Join(path, key);
+  if (!a->is_array() || a->size() != 3) Fail(field, "must be a list of three numbers");
+  for (size_t i = 0; i < 3; ++i) into[static_cast<int>(i)] = NumberValue((*a)[i], Item(field, i), -limit, limit);
 }
 
 // "#rrggbb" or the name of a palette colour.
-sc::Color ParseColor(const json& v, const Palette& palette) {
-  const std::string s = v.get<std::string>();
-  if (s == "main") return palette.main;
-  if (s == "belly") return palette.belly;
-  if (s == "dark") return palette.dark;
-  if (s == "accent") return palette.accent;
-  if (s == "feet") return palette.feet;
-  if (s == "eye") return palette.eye;
-  return ParseHex(s);
+sc::Color PaletteColour(const json& j, std::string_view key, const std::string& path, const Palette& palette) {
+  const std::string s = Text(j, key, path);
+  const std::array<std::pair<std::string_view, const sc::Color*>, 6> names{{{"main", &palette.main},
+                                                                           {"belly", &palette.belly},
+                                                                           {"dark", &palette.dark},
+                                                                           {"accent", &palette.accent},
+                                                                           {"feet", &palette.feet},
+                                                                           {"eye", &palette.eye}}};
+  for (const auto& [name, colour] : names)
+    if (s == name) return *colour;
+  if (const std::optional<sc::Color> c = HexColour(s)) return *c;
+  Fail(Join(path, key), Quoted(s) + " is neither #rrggbb nor a palette colour");
 }
 
-LegPlan ReadLeg(const json& j, LegStyle defaultStyle) {
+LegPlan ReadLeg(const json* j, const std::string& path, LegStyle defaultStyle) {
   LegPlan leg;
   leg.style = defaultStyle;
-  if (j.is_null()) {
+  if (!j || j->is_null()) {
     leg.present = false;
     return leg;
   }
-  leg.style = EnumFrom(j, "style", kLegStyles, defaultStyle);
-  Read(j, "length", leg.length);
-  Read(j, "thickness", leg.thickness);
-  Read(j, "spread", leg.spread);
-  Read(j, "radii", leg.radii);
-  if (!leg.radii.empty() && leg.radii.size() != 4) Fail("leg 'radii' needs four numbers");
+  RequireObject(*j, path);
+  leg.style = Choice(*j, "style", path, kLegStyles, std::optional(defaultStyle));
+  Metres(*j, "length", path, leg.length);
+  Metres(*j, "thickness", path, leg.thickness);
+  Metres(*j, "spread", path, leg.spread);
+  if (const json* radii = Find(*j, "radii")) {
+    const std::string field = Join(path, "radii");
+    if (!radii->is_array() || radii->size() != 4) Fail(field, "must be a list of four numbers");
+    for (size_t i = 0; i < 4; ++i) leg.radii.push_back(NumberValue((*radii)[i], Item(field, i), 0.0f, kMaxRatio));
+  }
   return leg;
 }
 
-FeaturePlan ReadFeature(const json& j, const Palette& palette) {
+FeaturePlan ReadFeature(const json& j, const std::string& path, const Palette& palette) {
+  RequireObject(j, path);
   FeaturePlan f;
-  f.kind = EnumFrom(j, "type", kFeatures, FeatureKind::Cone);
-  f.part = EnumFrom(j, "part", kParts, PartKind::Head);
+  f.kind = Choice(j, "type", path, kFeatures, std::optional(FeatureKind::Cone));
+  f.part = Choice(j, "part", path, kParts, std::optional(PartKind::Head));
   f.color = palette.accent;
-  Read(j, "u", f.u);
-  Read(j, "from", f.from);
-  Read(j, "to", f.to);
-  ReadVec(j, "offset", f.offset);
-  ReadVec(j, "dir", f.dir);
-  ReadVec(j, "size", f.size);
-  ReadVec(j, "bendDir", f.bendDir);
-  Read(j, "length", f.length);
-  Read(j, "radius", f.radius);
-  Read(j, "tipRadius", f.tipRadius);
-  Read(j, "height", f.height);
-  Read(j, "thickness", f.thickness);
-  Read(j, "bend", f.bend);
-  Read(j, "flat", f.flat);
-  Read(j, "count", f.count);
-  Read(j, "rows", f.rows);
-  Read(j, "segments", f.segments);
-  Read(j, "mirror", f.mirror);
-  Read(j, "surface", f.surface);
-  Read(j, "collider", f.collider);
-  if (j.contains("color")) f.color = ParseColor(j.at("color"), palette);
+  Ratio(j, "u", path, f.u);
+  Ratio(j, "from", path, f.from);
+  Ratio(j, "to", path, f.to);
+  ReadVec(j, "offset", path, kMaxMetres, f.offset);
+  ReadVec(j, "dir", path, kMaxRatio, f.dir);
+  ReadVec(j, "size", path, kMaxMetres, f.size);
+  ReadVec(j, "bendDir", path, kMaxRatio, f.bendDir);
+  Metres(j, "length", path, f.length);
+  Metres(j, "radius", path, f.radius);
+  Metres(j, "tipRadius", path, f.tipRadius);
+  Metres(j, "height", path, f.height);
+  Metres(j, "thickness", path, f.thickness);
+  Degrees(j, "bend", path, f.bend);
+  Ratio(j, "flat", path, f.flat);
+  Read(j, "count", path, 1, kMaxCopies, f.count);
+  Read(j, "rows", path, 1, kMaxCopies, f.rows);
+  Read(j, "segments", path, 3, kMaxSegments, f.segments);
+  Read(j, "mirror", path, f.mirror);
+  Read(j, "surface", path, f.surface);
+  Read(j, "collider", path, f.collider);
+  if (Find(j, "color")) f.color = PaletteColour(j, "color", path, palette);
   return f;
 }
 
-SpeciesInfo ReadSpecies(const json& j) {
-  SpeciesInfo s;
-  s.name = j.at("name").get<std::string>();
-  try {
-    s.label = j.at("label").get<std::string>();
-    s.armature = j.at("armature").get<std::string>();
-    s.bodyTag = j.at("bodyTag").get<std::string>();
-    s.headTag = j.at("headTag").get<std::string>();
-    Read(j, "dinosaur", s.dinosaur);
-    Read(j, "length", s.length);
-    Read(j, "hipHeight", s.hipHeight);
-    Read(j, "wingspan", s.wingspan);
-    s.stance = EnumFrom(j, "stance", kStances, Stance::Quadruped);
-    Read(j, "spineBones", s.spineBones);
+void ReadBody(const json& j, SpeciesInfo& s) {
+  const json& t = ObjectField(j, "torso", "");
+  Metres(t, "length", "torso", s.torso.length);
+  Metres(t, "width", "torso", s.torso.width);
+  Metres(t, "height", "torso", s.torso.height);
+  Read(t, "rise", "torso", -kMaxMetres, kMaxMetres, s.torso.rise);
+  Ratio(t, "rump", "torso", s.torso.rump);
+  Ratio(t, "chest", "torso", s.torso.chest);
+  Ratio(t, "lift", "torso", s.torso.lift);
+  Ratio(t, "hipScale", "torso", s.torso.hipScale);
+  Ratio(t, "chestScale", "torso", s.torso.chestScale);
+  Ratio(t, "belly", "torso", s.torso.belly);
+  Ratio(t, "round", "torso", s.torso.round);
 
-    const json& t = j.at("torso");
-    Read(t, "length", s.torso.length);
-    Read(t, "width", s.torso.width);
-    Read(t, "height", s.torso.height);
-    Read(t, "rise", s.torso.rise);
-    Read(t, "rump", s.torso.rump);
-    Read(t, "chest", s.torso.chest);
-    Read(t, "lift", s.torso.lift);
-    Read(t, "hipScale", s.torso.hipScale);
-    Read(t, "chestScale", s.torso.chestScale);
-    Read(t, "belly", s.torso.belly);
-    Read(t, "round", s.torso.round);
+  const json& n = ObjectField(j, "neck", "");
+  Read(n, "bones", "neck", 1, kMaxChainBones, s.neck.bones);
+  Metres(n, "length", "neck", s.neck.length);
+  Metres(n, "radius", "neck", s.neck.radius);
+  Metres(n, "endRadius", "neck", s.neck.endRadius);
+  Degrees(n, "pitch", "neck", s.neck.pitch);
+  s.neck.basePitch = s.neck.pitch;
+  Degrees(n, "basePitch", "neck", s.neck.basePitch);
 
-    const json& n = j.at("neck");
-    Read(n, "bones", s.neck.bones);
-    Read(n, "length", s.neck.length);
-    Read(n, "radius", s.neck.radius);
-    Read(n, "endRadius", s.neck.endRadius);
-    Read(n, "pitch", s.neck.pitch);
-    s.neck.basePitch = s.neck.pitch;
-    Read(n, "basePitch", s.neck.basePitch);
+  const json& h = ObjectField(j, "head", "");
+  Metres(h, "length", "head", s.head.length);
+  Metres(h, "height", "head", s.head.height);
+  Metres(h, "width", "head", s.head.width);
+  Degrees(h, "pitch", "head", s.head.pitch);
+  Ratio(h, "snout", "head", s.head.snout);
+  Ratio(h, "jaw", "head", s.head.jaw);
+  Read(h, "eyes", "head", s.head.eyes);
 
-    const json& h = j.at("head");
-    Read(h, "length", s.head.length);
-    Read(h, "height", s.head.height);
-    Read(h, "width", s.head.width);
-    Read(h, "pitch", s.head.pitch);
-    Read(h, "snout", s.head.snout);
-    Read(h, "jaw", s.head.jaw);
-    Read(h, "eyes", s.head.eyes);
+  const json& tl = ObjectField(j, "tail", "");
+  Read(tl, "bones", "tail", 1, kMaxChainBones, s.tail.bones);
+  Metres(tl, "length", "tail", s.tail.length);
+  Metres(tl, "radius", "tail", s.tail.radius);
+  Metres(tl, "tipRadius", "tail", s.tail.tipRadius);
+  Degrees(tl, "droop", "tail", s.tail.droop);
+  Degrees(tl, "curl", "tail", s.tail.curl);
 
-    const json& tl = j.at("tail");
-    Read(tl, "bones", s.tail.bones);
-    Read(tl, "length", s.tail.length);
-    Read(tl, "radius", s.tail.radius);
-    Read(tl, "tipRadius", s.tail.tipRadius);
-    Read(tl, "droop", s.tail.droop);
-    Read(tl, "curl", s.tail.curl);
+  const bool biped = s.stance == Stance::Biped;
+  // Absent hind legs take the defaults; null ones (and absent front legs) are no legs.
+  static const json kDefaultLegs = json::object();
+  const json* hind = Find(j, "hindLegs");
+  s.hind = ReadLeg(hind ? hind : &kDefaultLegs, "hindLegs", biped ? LegStyle::Theropod : LegStyle::Mammal);
+  s.front = ReadLeg(Find(j, "frontLegs"), "frontLegs", biped ? LegStyle::Arm : LegStyle::MammalFront);
+}
 
-    const bool biped = s.stance == Stance::Biped;
-    s.hind = ReadLeg(j.value("hindLegs", json::object()), biped ? LegStyle::Theropod : LegStyle::Mammal);
-    s.front = ReadLeg(j.contains("frontLegs") ? j.at("frontLegs") : json(),
-                      biped ? LegStyle::Arm : LegStyle::MammalFront);
-
-    if (j.contains("colors")) {
-      const json& c = j.at("colors");
-      const auto color = [&](const char* key, sc::Color& into) {
-        if (c.contains(key)) into = ParseHex(c.at(key).get<std::string>());
-      };
-      color("main", s.colors.main);
-      color("belly", s.colors.belly);
-      color("dark", s.colors.dark);
-      color("accent", s.colors.accent);
-      color("feet", s.colors.feet);
-      color("eye", s.colors.eye);
-    }
-    if (j.contains("pattern")) {
-      const json& p = j.at("pattern");
-      s.pattern.kind = EnumFrom(p, "type", kPatterns, PatternKind::None);
-      Read(p, "scale", s.pattern.scale);
-      Read(p, "coverage", s.pattern.coverage);
-      Read(p, "dorsal", s.pattern.dorsal);
-      Read(p, "legs", s.pattern.legs);
-    }
-    for (const json& f : j.value("features", json::array())) s.features.push_back(ReadFeature(f, s.colors));
-    if (j.contains("motion")) {
-      const json& m = j.at("motion");
-      Read(m, "walkPeriod", s.motion.walkPeriod);
-      Read(m, "runPeriod", s.motion.runPeriod);
-      Read(m, "stride", s.motion.stride);
-      Read(m, "tailSway", s.motion.tailSway);
-      s.motion.attack = EnumFrom(m, "attack", kAttacks, AttackStyle::Bite);
-    }
-
-    static constexpr std::array<const char*, kAnimStateCount> kStateKeys{"idle", "walk", "run", "eat",
-                                                                         "attack", "hurt", "die"};
-    static constexpr std::array<const char*, kAnimStateCount> kDefaultStates{"Idle", "Walk", "Run", "Eat",
-                                                                             "Attack", "Hurt", "Die"};
-    const json states = j.value("states", json::object());
-    for (int i = 0; i < kAnimStateCount; ++i)
-      s.states[static_cast<size_t>(i)] = states.contains(kStateKeys[static_cast<size_t>(i)])
-                                             ? states.at(kStateKeys[static_cast<size_t>(i)]).get<std::string>()
-                                             : s.armature + "|" + kDefaultStates[static_cast<size_t>(i)];
-
-    if (s.spineBones < 1 || s.neck.bones < 1 || s.tail.bones < 1) Fail("every chain needs at least one bone");
-    if (s.spineBones + s.neck.bones + s.tail.bones + 16 > 120) Fail("too many bones");
-  } catch (const std::exception& e) {
-    Fail(fmt::format("species '{}': {}", s.name, e.what()));
+void ReadLooks(const json& j, SpeciesInfo& s) {
+  if (const json* c = Part(j, "colors", "")) {
+    s.colors.main = Colour(*c, "main", "colors", s.colors.main);
+    s.colors.belly = Colour(*c, "belly", "colors", s.colors.belly);
+    s.colors.dark = Colour(*c, "dark", "colors", s.colors.dark);
+    s.colors.accent = Colour(*c, "accent", "colors", s.colors.accent);
+    s.colors.feet = Colour(*c, "feet", "colors", s.colors.feet);
+    s.colors.eye = Colour(*c, "eye", "colors", s.colors.eye);
   }
+  if (const json* p = Part(j, "pattern", "")) {
+    s.pattern.kind = Choice(*p, "type", "pattern", kPatterns, std::optional(PatternKind::None));
+    Read(*p, "scale", "pattern", kMinScale, kMaxMetres, s.pattern.scale);
+    Ratio(*p, "coverage", "pattern", s.pattern.coverage);
+    Read(*p, "dorsal", "pattern", s.pattern.dorsal);
+    Read(*p, "legs", "pattern", s.pattern.legs);
+  }
+  if (Find(j, "features")) {
+    const json& list = ListField(j, "features", "");
+    if (list.size() > kMaxFeatures) Fail("features", fmt::format("more than {} entries", kMaxFeatures));
+    for (size_t i = 0; i < list.size(); ++i)
+      s.features.push_back(ReadFeature(list[i], Item("features", i), s.colors));
+  }
+}
+
+void ReadMotion(const json& j, SpeciesInfo& s) {
+  if (const json* m = Part(j, "motion", "")) {
+    Read(*m, "walkPeriod", "motion", 0.0f, kMaxSeconds, s.motion.walkPeriod);
+    Read(*m, "runPeriod", "motion", 0.0f, kMaxSeconds, s.motion.runPeriod);
+    Degrees(*m, "stride", "motion", s.motion.stride);
+    Degrees(*m, "tailSway", "motion", s.motion.tailSway);
+    s.motion.attack = Choice(*m, "attack", "motion", kAttacks, std::optional(AttackStyle::Bite));
+  }
+  static constexpr std::array<std::string_view, kAnimStateCount> kStateKeys{"idle", "walk", "run", "eat",
+                                                                            "attack", "hurt", "die"};
+  static constexpr std::array<std::string_view, kAnimStateCount> kDefaultStates{"Idle", "Walk", "Run", "Eat",
+                                                                                "Attack", "Hurt", "Die"};
+  static const json kNoStates = json::object();
+  const json* states = Part(j, "states", "");
+  for (size_t i = 0; i < kStateKeys.size(); ++i)
+    s.states[i] = Text(states ? *states : kNoStates, kStateKeys[i], "states",
+                       s.armature + "|" + std::string(kDefaultStates[i]));
+}
+
+SpeciesInfo ReadSpecies(const json& j) {
+  RequireObject(j, "");
+  SpeciesInfo s;
+  s.name = Text(j, "name", "");
+  s.label = Text(j, "label", "");
+  s.armature = Text(j, "armature", "");
+  s.bodyTag = Text(j, "bodyTag", "");
+  s.headTag = Text(j, "headTag", "");
+  Read(j, "dinosaur", "", s.dinosaur);
+  Read(j, "length", "", kMinScale, kMaxMetres, s.length);
+  Read(j, "hipHeight", "", kMinScale, kMaxMetres, s.hipHeight);
+  Metres(j, "wingspan", "", s.wingspan);
+  s.stance = Choice(j, "stance", "", kStances, std::optional(Stance::Quadruped));
+  Read(j, "spineBones", "", 1, kMaxChainBones, s.spineBones);
+  ReadBody(j, s);
+  ReadLooks(j, s);
+  ReadMotion(j, s);
+  if (s.spineBones + s.neck.bones + s.tail.bones + 16 > kMaxBones) Fail("spineBones", "too many bones in all");
   return s;
 }
 
 }  // namespace
 
-bool SpeciesCatalogue::FromJson(std::string_view text, SpeciesCatalogue& out, std::string* error) {
-  try {
-    const json doc = json::parse(text);
-    SpeciesCatalogue c;
-    for (const json& entry : doc.at("species")) c.species_.push_back(ReadSpecies(entry));
-    out = std::move(c);
-    return true;
-  } catch (const std::exception& e) {
-    if (error) *error = e.what();
+bool SpeciesCatalogue::FromJson(std::string_view text, SpeciesCatalogue& out, std::string* error,
+                                std::string_view fileName) {
+  const auto fault = [&](const std::string& what) {
+    if (error) *error = fmt::format("{}: {}", fileName, what);
     return false;
+  };
+  const sc::JsonParse parsed = sc::ParseJson(text);
+  if (!parsed.ok()) return fault(parsed.error);
+  const json* list = sc::json_fields::Find(parsed.doc, "species");
+  if (!list || !list->is_array()) return fault("species: must be a list");
+  SpeciesCatalogue c;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const json& entry = (*list)[i];
+    const json* name = sc::json_fields::Find(entry, "name");
+    const std::string where = name && name->is_string() && !name->get_ref<const std::string&>().empty()
+                                  ? "species " + Quoted(name->get_ref<const std::string&>())
+                                  : Item("species", i);
+    try {
+      c.species_.push_back(ReadSpecies(entry));
+    } catch (const FieldError& e) {
+      return fault(e.field.empty() ? fmt::format("{}: {}", where, e.problem)
+                                   : fmt::format("{}: {}: {}", where, e.field, e.problem));
+    } catch (const json::exception& e) {
+      return fault(fmt::format("{}: {}", where, e.what()));
+    }
   }
+  out = std::move(c);
+  return true;
 }
 
 const SpeciesCatalogue& SpeciesCatalogue::Default() {
@@ -260,11 +311,12 @@ const SpeciesCatalogue& SpeciesCatalogue::Default() {
     SpeciesCatalogue c;
     const sc::FileRead file = sc::PlatformFiles::ReadContentFile(kContentPath);
     if (!file.ok()) {
-      sc::Log::Error("Creatures: {}", file.error);
+      sc::Log::Error("Creatures: {}", sc::PrintableForLog(file.error));
       return c;
     }
     std::string error;
-    if (!FromJson(file.bytes, c, &error)) sc::Log::Error("Creatures: {}: {}", kContentPath, error);
+    if (!FromJson(file.bytes, c, &error))
+      sc::Log::Error("Creatures: {}", sc::PrintableForLog(error, sc::kMaxDataErrorLength));
     return c;
   }();
   return catalogue;

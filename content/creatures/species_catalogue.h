@@ -146,8 +146,10 @@ class SpeciesCatalogue {
   // The catalogue of kContentPath, loaded on first use (empty, with a logged error, when the
   // file is missing or malformed).
   static const SpeciesCatalogue& Default();
-  // Parses a catalogue; on failure returns false and leaves `error` set.
-  static bool FromJson(std::string_view text, SpeciesCatalogue& out, std::string* error);
+  // Parses a catalogue; on failure returns false and leaves `error` naming the file, the species
+  // and the field ("creatures.json: species 'Moa': torso.length: must be from 0 to 50, not 80").
+  static bool FromJson(std::string_view text, SpeciesCatalogue& out, std::string* error,
+                       std::string_view fileName = "creatures.json");
 
   // By catalogue name or armature name ("T-Rex" or "Rex"); null when unknown.
   const SpeciesInfo* Find(std::string_view name) const;

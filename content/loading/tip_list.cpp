@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/platform/json_document.h"
 #include "engine/platform/platform_files.h"
 
 namespace content {
@@ -14,16 +15,17 @@ constexpr size_t kMaxTips = 200;
 
 bool ReadTips(std::string_view json, std::string_view fileName, std::vector<std::string>& out, std::string& error) {
   const std::string file(fileName);
-  const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-  if (doc.is_discarded()) {
-    error = file + ": not valid JSON";
+  const sc::JsonParse parsed = sc::ParseJson(json);
+  if (!parsed.ok()) {
+    error = file + ": " + parsed.error;
     return false;
   }
+  const nlohmann::json& doc = parsed.doc;
   if (!doc.is_object() || !doc.contains("tips")) {
     error = file + ": tips: missing (expected {\"tips\": [\"...\"]})";
     return false;
   }
-  const nlohmann::json& tips = doc["tips"];
+  const nlohmann::json& tips = doc.at("tips");
   if (!tips.is_array() || tips.empty()) {
     error = file + ": tips: must be a non-empty list of texts";
     return false;
@@ -54,11 +56,12 @@ std::vector<std::string> LoadTips(std::string_view contentPath) {
   std::vector<std::string> tips;
   const sc::FileRead file = sc::PlatformFiles::ReadContentFile(contentPath);
   if (!file.ok()) {
-    sc::Log::Error("{}; the loading screen shows no tips", file.error);
+    sc::Log::Error("{}; the loading screen shows no tips", sc::PrintableForLog(file.error));
     return tips;
   }
   std::string error;
-  if (!ReadTips(file.bytes, contentPath.substr(contentPath.rfind('/') + 1), tips, error)) sc::Log::Error("{}", error);
+  if (!ReadTips(file.bytes, contentPath.substr(contentPath.rfind('/') + 1), tips, error))
+    sc::Log::Error("{}", sc::PrintableForLog(error, sc::kMaxDataErrorLength));
   return tips;
 }
 

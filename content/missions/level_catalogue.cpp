@@ -5,6 +5,7 @@
 #include "content/missions/hunted_creature.h"
 #include "content/missions/level_loader.h"
 #include "engine/core/log.h"
+#include "engine/platform/json_document.h"
 
 namespace content {
 
@@ -16,7 +17,7 @@ const LevelCatalogue& LevelCatalogue::Default() {
     for (game::HuntMode mode : game::kCampaignModes) {
       LevelLoadResult r = LoadLevels(LevelContentPath(mode), options);
       if (!r.ok()) {
-        sc::Log::Error("Levels: {}", r.error);
+        sc::Log::Error("Levels: {}", sc::PrintableForLog(r.error, sc::kMaxDataErrorLength));
         continue;
       }
       c.Add(std::move(r.file.levels));

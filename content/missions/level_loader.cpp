@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
-#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/platform/json_document.h"
+#include "engine/platform/json_fields.h"
 #include "engine/platform/platform_files.h"
 #include "game/frontend/mission_scene_table.h"
 #include "game/profile/static_variables.h"
@@ -18,107 +18,21 @@ namespace content {
 namespace {
 
 using json = nlohmann::json;
+using namespace sc::json_fields;
 
-// A fault in one field: `field` is its path inside the level ("creatures[1].health").
-struct FieldError {
-  std::string field, problem;
-};
-
-[[noreturn]] void Fail(std::string field, std::string problem) { throw FieldError{std::move(field), std::move(problem)}; }
-
-std::string Join(const std::string& path, std::string_view key) {
-  return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-void RequireObject(const json& j, const std::string& path) {
-  if (!j.is_object()) Fail(path, "must be an object");
-}
-
-// Rejects keys outside `allowed` (a misspelt key would otherwise be silently ignored).
-void CheckKeys(const json& j, const std::string& path, std::initializer_list<std::string_view> allowed) {
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
-      Fail(Join(path, it.key()), "unknown field");
-}
-
-const json* Find(const json& j, std::string_view key) {
-  auto it = j.find(key);
-  return it == j.end() ? nullptr : &*it;
-}
-
-float Number(const json& j, std::string_view key, const std::string& path, float lo, float hi,
-             std::optional<float> fallback = std::nullopt) {
-  const json* v = Find(j, key);
-  const std::string field = Join(path, key);
-  if (!v) {
-    if (fallback) return *fallback;
-    Fail(field, "missing");
-  }
-  if (!v->is_number()) Fail(field, "must be a number");
-  const double d = v->get<double>();
-  if (!std::isfinite(d) || d < lo || d > hi) Fail(field, fmt::format("must be from {} to {}, not {}", lo, hi, d));
-  return static_cast<float>(d);
-}
-
-int WholeNumber(const json& j, std::string_view key, const std::string& path, int lo, int hi,
-                std::optional<int> fallback = std::nullopt) {
-  const json* v = Find(j, key);
-  const std::string field = Join(path, key);
-  if (!v) {
-    if (fallback) return *fallback;
-    Fail(field, "missing");
-  }
-  if (!v->is_number_integer()) Fail(field, "must be a whole number");
-  const auto n = v->get<long long>();
-  if (n < lo || n > hi) Fail(field, fmt::format("must be from {} to {}, not {}", lo, hi, n));
-  return static_cast<int>(n);
-}
-
-bool Flag(const json& j, std::string_view key, const std::string& path) {
-  const json* v = Find(j, key);
-  if (!v) return false;
-  if (!v->is_boolean()) Fail(Join(path, key), "must be true or false");
-  return v->get<bool>();
-}
-
-std::string Text(const json& j, std::string_view key, const std::string& path) {
-  const json* v = Find(j, key);
-  const std::string field = Join(path, key);
-  if (!v) Fail(field, "missing");
-  if (!v->is_string() || v->get<std::string>().empty()) Fail(field, "must be a non-empty text");
-  return v->get<std::string>();
-}
-
-template <class E, size_t N>
-E Choice(const json& j, std::string_view key, const std::string& path,
-         const std::array<std::pair<std::string_view, E>, N>& table, std::optional<E> fallback = std::nullopt) {
-  const json* v = Find(j, key);
-  const std::string field = Join(path, key);
-  if (!v) {
-    if (fallback) return *fallback;
-    Fail(field, "missing");
-  }
-  std::string names;
-  for (const auto& [name, value] : table) {
-    if (v->is_string() && v->get<std::string>() == name) return value;
-    names += (names.empty() ? "" : ", ") + std::string(name);
-  }
-  Fail(field, "must be one of " + names);
-}
-
-constexpr std::array<std::pair<std::string_view, CreatureRole>, 4> kRoles{{
+constexpr ChoiceTable<CreatureRole, 4> kRoles{{
     {"runAway", CreatureRole::RunAway},
     {"charge", CreatureRole::ChargePlayer},
     {"attackBystander", CreatureRole::AttackBystander},
     {"fly", CreatureRole::Fly},
 }};
-constexpr std::array<std::pair<std::string_view, StartState>, 4> kStates{{
+constexpr ChoiceTable<StartState, 4> kStates{{
     {"idle", StartState::Idle},
     {"walk", StartState::Walk},
     {"run", StartState::Run},
     {"eat", StartState::Eat},
 }};
-constexpr std::array<std::pair<std::string_view, Organ>, 3> kOrgans{{
+constexpr ChoiceTable<Organ, 3> kOrgans{{
     {"brain", Organ::Brain},
     {"heart", Organ::Heart},
     {"lungs", Organ::Lungs},
@@ -168,7 +82,7 @@ CreatureSpec ReadCreature(const json& j, const std::string& path, const LevelSpe
   CreatureSpec c;
   c.species = Text(j, "species", path);
   if (options.knownSpecies && !options.knownSpecies(c.species))
-    Fail(Join(path, "species"), fmt::format("no species named '{}'", c.species));
+    Fail(Join(path, "species"), "no species named " + Quoted(c.species));
   // A special shot brings 100 damage; more health would survive a head shot.
   c.health = Number(j, "health", path, 1.0f, 100.0f);
   c.walkSpeed = Number(j, "walkSpeed", path, 0.0f, kMaxSpeed, 0.0f);
@@ -304,6 +218,8 @@ LevelFile ReadFile(const json& doc, const std::string& file, const LevelLoadOpti
     } catch (const FieldError& e) {
       throw std::runtime_error(e.field.empty() ? fmt::format("{}: {}: {}", file, where, e.problem)
                                                : fmt::format("{}: {}: {}: {}", file, where, e.field, e.problem));
+    } catch (const json::exception& e) {
+      throw std::runtime_error(fmt::format("{}: {}: {}", file, where, e.what()));
     }
   }
   std::sort(out.levels.begin(), out.levels.end(), [](const LevelSpec& a, const LevelSpec& b) { return a.level < b.level; });
@@ -326,15 +242,13 @@ std::string LevelContentPath(game::HuntMode mode) { return fmt::format("data/{}"
 LevelLoadResult ParseLevels(std::string_view text, std::string_view fileName, const LevelLoadOptions& options) {
   LevelLoadResult result;
   const std::string file(fileName);
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    result.error = fmt::format("{}: not valid JSON (byte {})", file, e.byte);
+  sc::JsonParse parsed = sc::ParseJson(text);
+  if (!parsed.ok()) {
+    result.error = fmt::format("{}: {}", file, parsed.error);
     return result;
   }
   try {
-    result.file = ReadFile(doc, file, options);
+    result.file = ReadFile(parsed.doc, file, options);
   } catch (const std::exception& e) {
     result.error = e.what();
     result.file = {};

@@ -21,7 +21,8 @@ sc::Camera* BuildRig(SniperRigSet& set, const GunSpec& gun, const MissionScene& 
   options.scopeOverlay = scene.hud.scope;
   SniperRig rig = BuildSniperRig(gun.number, gun, set.holder, options);
   set.rigs.push_back(rig);
-  set.scopes.push_back(gun.number == game::StaticVariables::mi_Selected_Sniper ? ScopePicture(gun) : nullptr);
+  const int taken = game::StaticVariables::SelectedGun(game::GunKind::Sniper, DefaultGunCatalogue().sniperCount());
+  set.scopes.push_back(gun.number == taken ? ScopePicture(gun) : nullptr);
   return rig.mainCamera;
 }
 

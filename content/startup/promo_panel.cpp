@@ -19,15 +19,16 @@ namespace {
 using namespace frontend;
 using sc::UiPlacement;
 
-constexpr float kPromoButtonSize = 460.0f;
+constexpr float kPromoButtonSize = 460.0f;  // pictures are shrunk to it as they arrive
 constexpr float kPromoSpacing = 500.0f;
+constexpr int kPromoButtonsShown = 3;  // the list's entries beyond these are not read
 
 // One promotion button: the list's picture over a placeholder silhouette. Buttons of several
-// list entries line up from the centre outwards (0, left, right, ...).
+// list entries line up from the centre outwards (0, left, right).
 sc::Prefab PromoButtonPrefab() {
   auto made = std::make_shared<int>(0);
   return sc::Prefab("PromoButton", [made] {
-    const int k = (*made)++ % 3;
+    const int k = (*made)++ % kPromoButtonsShown;
     const float x = k == 0 ? 0.0f : k == 1 ? -kPromoSpacing : kPromoSpacing;
     sc::Button* b = sc::UiFactory::CreateButton(
         "Btn_PromoApp", nullptr, UiPlacement::At({0.5f, 0.5f}, {x, 0}, {kPromoButtonSize, kPromoButtonSize}), {},
@@ -57,6 +58,7 @@ game::XMLMenu* BuildPromoLoader(sc::GameObject* canvas) {
   menu->_menuadd = panel;
   menu->_parent = buttons;
   menu->_promoButton = PromoButtonPrefab();
+  menu->_maxEntries = kPromoButtonsShown;
   sc::Button* close = IconButton("Btn_ClosePromo", b, UiPlacement::At({1, 1}, {-70, -70}, {130, 130}), "close",
                                  Palette::kDanger, menu, "closemenuad");
   close->gameObject().SetActive(false);

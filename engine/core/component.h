@@ -4,6 +4,7 @@
 //   OnEnable     when it becomes active and enabled;  OnDisable on the way back
 //   Start        once, before its first Update, after every Awake of the same step
 //   Update / LateUpdate each frame, FixedUpdate each physics step
+//   OnGUI        each frame after LateUpdate, inside an immediate-mode GUI frame (engine/ui)
 //   OnTriggerEnter / Stay / Exit on trigger contacts, OnDestroy when destroyed.
 #include <cstdint>
 #include <string>
@@ -28,6 +29,7 @@ enum CallPoint : uint32_t {
   kCallLateUpdate = 1u << 1,
   kCallFixedUpdate = 1u << 2,
   kCallStart = 1u << 3,
+  kCallOnGUI = 1u << 4,
 };
 
 class Component : public Object {
@@ -55,6 +57,8 @@ class Component : public Object {
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void FixedUpdate() {}
+  // Draws through the immediate-mode GUI (engine/ui/immediate_gui.h).
+  virtual void OnGUI() {}
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
@@ -119,6 +123,7 @@ constexpr uint32_t CallPointsOf() {
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) m |= kCallLateUpdate;
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) m |= kCallFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::Start), void (Component::*)()>) m |= kCallStart;
+  if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Component::*)()>) m |= kCallOnGUI;
   return m;
 }
 

@@ -9,6 +9,7 @@
 namespace sc {
 namespace {
 World* gCurrent = nullptr;
+GuiHostFactory gGuiHostFactory = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
@@ -83,7 +84,10 @@ void World::Register(Component* c) {
   if (c->callPoints_ & kCallUpdate) update_.push_back(c);
   if (c->callPoints_ & kCallLateUpdate) lateUpdate_.push_back(c);
   if (c->callPoints_ & kCallFixedUpdate) fixedUpdate_.push_back(c);
+  if (c->callPoints_ & kCallOnGUI) onGui_.push_back(c);
 }
+
+void World::SetGuiHostFactory(GuiHostFactory factory) { gGuiHostFactory = factory; }
 
 void World::QueueStart(Component* c) {
   if (c->startQueued_ || c->started_) return;
@@ -134,6 +138,16 @@ void World::RunFixedSteps() {
   if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0.0;  // drop a backlog
 }
 
+void World::RunGui() {
+  const auto drawing = [](const Component* c) { return c->live_ && c->started_ && !c->destroying_; };
+  if (std::none_of(onGui_.begin(), onGui_.end(), drawing)) return;
+  if (!guiHost_ && gGuiHostFactory) guiHost_ = gGuiHostFactory(*this);
+  if (!guiHost_) return;
+  guiHost_->BeginGuiFrame();
+  ForEach(onGui_, [](Component* c) { c->OnGUI(); });
+  guiHost_->EndGuiFrame();
+}
+
 void World::Step(float dt) {
   gCurrent = this;
   if (dt < 0.0f) dt = 0.0f;
@@ -156,8 +170,10 @@ void World::Step(float dt) {
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->AfterRoutines();
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->Animate();  // 5
   ForEach(lateUpdate_, [](Component* c) { c->LateUpdate(); });         // 6
+  RunGui();
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->BeforeRender();  // 7
   if (!headless_)
-    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->Render();  // 7
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->Render();
   ProcessDestroys();                                                      // 8
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->EndOfFrame();
   Compact();
@@ -262,6 +278,7 @@ void World::Compact() {
   std::erase_if(update_, dead);
   std::erase_if(lateUpdate_, dead);
   std::erase_if(fixedUpdate_, dead);
+  std::erase_if(onGui_, dead);
   std::erase_if(starts_, dead);
   for (auto& o : objects_) {
     if (o->destroying_) continue;

@@ -3,7 +3,8 @@
 // World::Step(dt) runs one frame in this order:
 //   1 input sampled;  2 fixed steps (FixedUpdate, services' FixedStep: physics and triggers);
 //   3 pending Starts, services' PreUpdate (UI events), then Update;  4 delayed calls, routines, services' AfterRoutines (tweens);
-//   5 services' Animate;  6 LateUpdate;  7 services' Render (skipped headless);
+//   5 services' Animate;  6 LateUpdate, then OnGUI inside one GUI frame (only while a live
+//   component has OnGUI);  7 services' BeforeRender (headless too), then Render (skipped headless);
 //   8 destroys, services' EndOfFrame, then a requested scene change.
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/gui_host.h"
 #include "engine/core/input.h"
 #include "engine/core/invoke_scheduler.h"
 #include "engine/core/routine.h"
@@ -92,6 +94,14 @@ class World {
     serviceOrder_.push_back(std::move(s));
     return ref;
   }
+  // The immediate-mode GUI: the components that have OnGUI, in creation order, and the host
+  // that opens and closes their frame. Without a live one no GUI frame runs at all.
+  const std::vector<Component*>& guiComponents() const { return onGui_; }
+  GuiHost* guiHost() const { return guiHost_; }
+  void SetGuiHost(GuiHost* host) { guiHost_ = host; }
+  // Set once by the GUI library: makes a world's host when it first needs one.
+  static void SetGuiHostFactory(GuiHostFactory factory);
+
   template <class T>
   T* FindService() const {
     auto it = services_.find(std::type_index(typeid(T)));
@@ -107,6 +117,7 @@ class World {
   void QueueStart(Component* c);
   void RunFixedSteps();
   void RunStarts();
+  void RunGui();
   template <class F>
   // Calls f on every live, started component of the list, in order.
   void ForEach(std::vector<Component*>& list, F&& f);
@@ -130,7 +141,8 @@ class World {
   Scene* buildTarget_ = nullptr;  // scene receiving new objects while a scene is built
   int staging_ = 0;
 
-  std::vector<Component*> update_, lateUpdate_, fixedUpdate_, starts_;
+  std::vector<Component*> update_, lateUpdate_, fixedUpdate_, onGui_, starts_;
+  GuiHost* guiHost_ = nullptr;
   struct PendingDestroy {
     Ref<Object> target;
     double due;

@@ -16,6 +16,8 @@ class WorldService {
   virtual void AfterRoutines() {}
   // Step 5: animation evaluated into the bones.
   virtual void Animate() {}
+  // Step 7, before drawing and headless too: state that depends on the view (level of detail).
+  virtual void BeforeRender() {}
   // Step 7: drawing; skipped headless.
   virtual void Render() {}
   // Step 8, after destroys: per-frame cleanup.

@@ -1,46 +1,33 @@
 #include "engine/net/image_decode.h"
 
-#include <fmt/format.h>
-#include <stb_image.h>
-
-#include <climits>
 #include <cstring>
-#include <memory>
+
+#include "engine/net/detail/jpeg_decode.h"
+#include "engine/net/detail/png_decode.h"
 
 namespace sc {
 
+PictureFormat SniffPictureFormat(std::string_view bytes) {
+  static constexpr char kPng[] = "\x89PNG\r\n\x1a\n";
+  static constexpr char kJpeg[] = "\xff\xd8\xff";
+  if (bytes.size() >= sizeof kPng - 1 && std::memcmp(bytes.data(), kPng, sizeof kPng - 1) == 0)
+    return PictureFormat::Png;
+  if (bytes.size() >= sizeof kJpeg - 1 && std::memcmp(bytes.data(), kJpeg, sizeof kJpeg - 1) == 0)
+    return PictureFormat::Jpeg;
+  return PictureFormat::Unknown;
+}
+
 DecodedImage DecodeImageBounded(std::string_view bytes, int maxSide) {
+  switch (SniffPictureFormat(bytes)) {
+    case PictureFormat::Png:
+      return detail::DecodePng(bytes, maxSide);
+    case PictureFormat::Jpeg:
+      return detail::DecodeJpeg(bytes, maxSide);
+    case PictureFormat::Unknown:
+      break;
+  }
   DecodedImage out;
-  if (bytes.empty()) {
-    out.error = "empty picture";
-    return out;
-  }
-  if (bytes.size() > static_cast<size_t>(INT_MAX)) {
-    out.error = "picture too large";
-    return out;
-  }
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  const int length = static_cast<int>(bytes.size());
-  int w = 0, h = 0, channels = 0;
-  if (!stbi_info_from_memory(data, length, &w, &h, &channels)) {
-    out.error = fmt::format("not a picture ({})", stbi_failure_reason() ? stbi_failure_reason() : "unknown");
-    return out;
-  }
-  if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
-    out.error = fmt::format("picture is {}x{}, limit {}x{}", w, h, maxSide, maxSide);
-    return out;
-  }
-  std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load_from_memory(data, length, &w, &h, &channels, 4),
-                                                   stbi_image_free);
-  if (!pixels || w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
-    out.error = fmt::format("picture could not be decoded ({})",
-                            stbi_failure_reason() ? stbi_failure_reason() : "unknown");
-    return out;
-  }
-  auto image = std::make_shared<Image>(w, h);
-  std::memcpy(image->rgba.data(), pixels.get(), image->rgba.size());
-  image->version = 1;
-  out.image = std::move(image);
+  out.error = bytes.empty() ? "empty picture" : "not a PNG or JPEG picture";
   return out;
 }
 

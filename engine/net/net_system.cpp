@@ -29,6 +29,7 @@ struct NetSystem::Transfer {
   CURL* easy = nullptr;
   WebRequestPtr request;
   NetLimits limits;
+  ImageSize fit;  // pictures: shrunk to fit in it when not empty
   size_t maxBytes = 0;
   std::string body;
   bool overflow = false;
@@ -68,9 +69,11 @@ NetSystem& NetSystem::Current() { return World::current().Service<NetSystem>(); 
 
 WebRequestPtr NetSystem::GetText(std::string url) { return Start(WebRequest::Kind::Text, std::move(url)); }
 
-WebRequestPtr NetSystem::GetImage(std::string url) { return Start(WebRequest::Kind::Image, std::move(url)); }
+WebRequestPtr NetSystem::GetImage(std::string url, ImageSize fit) {
+  return Start(WebRequest::Kind::Image, std::move(url), fit);
+}
 
-WebRequestPtr NetSystem::Start(WebRequest::Kind kind, std::string url) {
+WebRequestPtr NetSystem::Start(WebRequest::Kind kind, std::string url, ImageSize fit) {
   auto request = std::make_shared<WebRequest>(kind, url);
   const FetchUrlVerdict verdict = CheckFetchUrl(url);
   if (!verdict.allowed) {
@@ -87,6 +90,7 @@ WebRequestPtr NetSystem::Start(WebRequest::Kind kind, std::string url) {
   t->easy = easy;
   t->request = request;
   t->limits = limits_;
+  t->fit = fit;
   t->maxBytes = kind == WebRequest::Kind::Text ? limits_.maxTextBytes : limits_.maxImageBytes;
   t->redirectsLeft = limits_.maxRedirects;
   t->started = Clock::now();
@@ -201,7 +205,7 @@ bool NetSystem::Complete(Transfer& t, int curlCode) {
     Finish(t, WebRequest::Result::NetworkError, std::move(decoded.error));
     return true;
   }
-  req.image_ = std::move(decoded.image);
+  req.image_ = ShrinkToFit(std::move(decoded.image), t.fit);
   Finish(t, WebRequest::Result::Success, {});
   return true;
 }

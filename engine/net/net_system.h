@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/world_service.h"
+#include "engine/net/image_shrink.h"
 #include "engine/net/net_limits.h"
 #include "engine/net/web_request.h"
 
@@ -33,7 +34,9 @@ class NetSystem : public WorldService {
   static NetSystem& Current();
 
   WebRequestPtr GetText(std::string url);
-  WebRequestPtr GetImage(std::string url);
+  // A picture larger than a non-empty `fit` is shrunk to fit in it (aspect kept) as soon as it is
+  // decoded, so the request never holds the full-size pixels.
+  WebRequestPtr GetImage(std::string url, ImageSize fit = {});
 
   // Applies to requests started afterwards.
   void SetLimits(const NetLimits& limits) { limits_ = limits; }
@@ -49,7 +52,7 @@ class NetSystem : public WorldService {
 
  private:
   struct Transfer;
-  WebRequestPtr Start(WebRequest::Kind kind, std::string url);
+  WebRequestPtr Start(WebRequest::Kind kind, std::string url, ImageSize fit = {});
   // Points the transfer at url and (re)adds it to the multi handle; false when curl refused.
   bool Begin(Transfer& t, const std::string& url, bool loopback, long totalTimeoutMs);
   // Handles a finished curl transfer; returns true when the request is done (not redirected).

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/platform/json_document.h"
 #include "engine/platform/log_text.h"
 #include "engine/platform/open_url_policy.h"
 #include "engine/platform/platform_files.h"
@@ -66,11 +67,12 @@ std::string DeploymentSettings::StorePagePrefix() const {
 }
 
 bool DeploymentSettings::Parse(std::string_view text, DeploymentSettings& out, std::string& error) {
-  const json root = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded()) {
-    error = "not valid JSON";
+  const JsonParse parsed = ParseJson(text);
+  if (!parsed.ok()) {
+    error = parsed.error;
     return false;
   }
+  const json& root = parsed.doc;
   if (!root.is_object()) {
     error = "the top level must be an object";
     return false;

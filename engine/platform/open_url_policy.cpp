@@ -1,5 +1,7 @@
 #include "engine/platform/open_url_policy.h"
 
+#include <arpa/inet.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -13,6 +15,20 @@ OpenUrlDecision Refuse(std::string reason) {
   OpenUrlDecision d;
   d.reason = std::move(reason);
   return d;
+}
+
+// Empty (the scheme's port) or a decimal number up to 65535.
+bool IsValidPort(std::string_view port) {
+  if (port.size() > 5 || !std::all_of(port.begin(), port.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return false;
+  int value = 0;
+  for (char c : port) value = value * 10 + (c - '0');
+  return value <= 65535;
+}
+
+bool IsIpv6Address(std::string_view text) {
+  in6_addr address{};
+  return !text.empty() && inet_pton(AF_INET6, std::string(text).c_str(), &address) == 1;
 }
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
@@ -62,19 +78,25 @@ OpenUrlDecision DecideOpenUrl(std::string_view url, std::string_view storePagePr
   }
   const std::string_view rest = url.substr(schemeLength);
   const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
-  // Drop credentials and port to find the host.
-  const size_t at = authority.rfind('@');
-  std::string_view host = at == std::string_view::npos ? authority : authority.substr(at + 1);
-  if (!host.empty() && host.front() == '[') {
-    const size_t close = host.find(']');
-    if (close == std::string_view::npos || close == 1) return Refuse("bad host");
-    host = host.substr(1, close - 1);
-    const auto ipv6Char = [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; };
-    if (!std::all_of(host.begin(), host.end(), ipv6Char)) return Refuse("bad host");
+  // Drop credentials to find the host and its optional port. Parsers disagree on which '@' ends
+  // the credentials, so an address with two is refused.
+  const size_t at = authority.find('@');
+  if (at != std::string_view::npos && authority.find('@', at + 1) != std::string_view::npos)
+    return Refuse("ambiguous credentials");
+  const std::string_view hostPort = at == std::string_view::npos ? authority : authority.substr(at + 1);
+  std::string_view port;
+  if (!hostPort.empty() && hostPort.front() == '[') {
+    const size_t close = hostPort.find(']');
+    if (close == std::string_view::npos || !IsIpv6Address(hostPort.substr(1, close - 1))) return Refuse("bad host");
+    const std::string_view after = hostPort.substr(close + 1);
+    if (!after.empty() && after.front() != ':') return Refuse("bad host");
+    if (!after.empty()) port = after.substr(1);
   } else {
-    host = host.substr(0, host.find(':'));
-    if (!IsValidHostName(host)) return Refuse("address has no valid host");
+    const size_t colon = hostPort.find(':');
+    if (!IsValidHostName(hostPort.substr(0, colon))) return Refuse("address has no valid host");
+    if (colon != std::string_view::npos) port = hostPort.substr(colon + 1);
   }
+  if (!IsValidPort(port)) return Refuse("bad port");
   OpenUrlDecision d;
   d.allowed = true;
   d.launchAddress = std::string(url);

@@ -1,7 +1,8 @@
 #pragma once
 // Which addresses the game may hand to the system's browser or store: http and https addresses
-// with a host, and the store scheme "market://details?id=<package>", which maps to the web store
-// page. Anything else (file:, javascript:, custom schemes, spaces or control bytes) is refused.
+// with a host (a name or a bracketed IPv6 address), an optional port up to 65535 and at most one
+// '@', and the store scheme "market://details?id=<package>", which maps to the web store page.
+// Anything else (file:, javascript:, custom schemes, spaces or control bytes) is refused.
 #include <string>
 #include <string_view>
 

@@ -39,6 +39,9 @@ class Camera : public Component {
   // Per layer: objects farther than this are not drawn; 0 uses the far clip plane.
   std::array<float, 32> layerCullDistances{};
   ViewportRect rect;
+  // Draws meshes as the edges of their triangles (lines, same shaders and skinning); the sky,
+  // particles, decals and image effects stay as they are.
+  bool wireframe = false;
 
   // The first enabled camera on an active object tagged "MainCamera"; null when none.
   static Camera* main();

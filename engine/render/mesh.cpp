@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace sc {
 
 void Mesh::RecalculateNormals() {
@@ -51,6 +54,31 @@ bool Mesh::Validate(std::string* error) const {
     if (static_cast<size_t>(s.firstIndex) + s.indexCount > triangles.size())
       return fail("sub-mesh beyond the index list");
   return true;
+}
+
+std::vector<uint32_t> TriangleEdges(const Mesh& mesh, std::vector<SubMesh>* ranges) {
+  std::vector<SubMesh> parts = mesh.subMeshes;
+  if (parts.empty()) parts.push_back({0, static_cast<uint32_t>(mesh.triangles.size())});
+  std::vector<uint32_t> lines;
+  std::vector<std::pair<uint32_t, uint32_t>> edges;
+  if (ranges) ranges->clear();
+  for (const SubMesh& part : parts) {
+    const size_t end = std::min(mesh.triangles.size(), static_cast<size_t>(part.firstIndex) + part.indexCount);
+    edges.clear();
+    for (size_t t = part.firstIndex; t + 3 <= end; t += 3) {
+      const uint32_t v[3] = {mesh.triangles[t], mesh.triangles[t + 1], mesh.triangles[t + 2]};
+      for (int k = 0; k < 3; ++k) {
+        const uint32_t a = v[k], b = v[(k + 1) % 3];
+        if (a != b) edges.emplace_back(std::min(a, b), std::max(a, b));
+      }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const auto first = static_cast<uint32_t>(lines.size());
+    for (const auto& [a, b] : edges) lines.insert(lines.end(), {a, b});
+    if (ranges) ranges->push_back({first, static_cast<uint32_t>(lines.size()) - first});
+  }
+  return lines;
 }
 
 }  // namespace sc

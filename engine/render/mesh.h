@@ -54,4 +54,9 @@ class Mesh {
 
 using MeshPtr = std::shared_ptr<Mesh>;
 
+// Every edge of the mesh's triangles once, as index pairs for line drawing. Sub-meshes keep
+// their own edges: `ranges` (when given) gets one range of the pair list per sub-mesh, in order
+// (one range for a mesh without sub-meshes).
+std::vector<uint32_t> TriangleEdges(const Mesh& mesh, std::vector<SubMesh>* ranges = nullptr);
+
 }  // namespace sc

@@ -6,6 +6,7 @@ struct RenderStats {
   int cameras = 0;
   int drawCalls = 0;
   int triangles = 0;
+  int lines = 0;  // wireframe cameras
   int renderersDrawn = 0;
   int renderersCulled = 0;
   int particles = 0;
@@ -13,6 +14,7 @@ struct RenderStats {
   int uiQuads = 0;
   int uiGlyphs = 0;
   int effectPasses = 0;
+  int guiDrawLists = 0;  // immediate-mode GUI
 };
 
 }  // namespace sc

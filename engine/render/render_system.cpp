@@ -1,12 +1,15 @@
 #include "engine/render/render_system.h"
 
 #include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/gl/gl_renderer.h"
 #include "engine/render/gl/graphics_memory.h"
 #include "engine/render/quality_settings.h"
 
 #if defined(SC_HAVE_ENGINE_UI) && __has_include("engine/ui/ui_system.h")
+#include "engine/render/gl/immediate_gui_pass.h"
+#include "engine/ui/immediate_gui_system.h"
 #include "engine/ui/ui_system.h"
 #define SC_RENDER_COLLECTS_UI 1
 #endif
@@ -32,7 +35,12 @@ bool RenderSystem::InitializeGraphics(std::string& error) {
   return true;
 }
 
-void RenderSystem::ShutdownGraphics() { gl_.reset(); }
+void RenderSystem::ShutdownGraphics() {
+#ifdef SC_RENDER_COLLECTS_UI
+  if (auto* gui = world_.FindService<ImmediateGuiSystem>()) gui->ShutdownRenderer();
+#endif
+  gl_.reset();
+}
 
 bool RenderSystem::graphicsReady() const { return gl_ && gl_->ready(); }
 
@@ -44,6 +52,13 @@ void RenderSystem::Render() {
   for (auto& source : uiSources_) source(ui_);
   if (!graphicsReady()) return;
   gl_->RenderFrame(Screen::width, Screen::height, ui_, stats_);
+#ifdef SC_RENDER_COLLECTS_UI
+  if (auto* gui = world_.FindService<ImmediateGuiSystem>(); gui && !guiBroken_ &&
+      !gl::DrawImmediateGui(*gui, gl_->dialect(), stats_)) {
+    Log::Error("render: the immediate-mode GUI cannot be drawn here; it is left out");
+    guiBroken_ = true;
+  }
+#endif
 }
 
 }  // namespace sc

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the world each frame (the world's Render step): every enabled camera in depth order,
-// then the user interface. Only windowed runs create it; headless runs never touch GL, and the
+// then the user interface, then the immediate-mode GUI frame when one was drawn (OnGUI). Only windowed runs create it; headless runs never touch GL, and the
 // rendering components simply hold their data.
 #include <functional>
 #include <memory>
@@ -49,6 +49,7 @@ class RenderSystem : public WorldService {
   UiDrawList ui_;
   RenderStats stats_;
   std::string context_;
+  bool guiBroken_ = false;
 };
 
 }  // namespace sc

@@ -9,6 +9,10 @@ KeyCode KeyFromSdl(SDL_Keycode k) {
   if (k >= SDLK_0 && k <= SDLK_9)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
   if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+  // The keypad's digits count as the digit keys ("Num 1-9" in the creature viewer's key list).
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha1) + (k - SDLK_KP_1));
+  if (k == SDLK_KP_0) return KeyCode::Alpha0;
   switch (k) {
     case SDLK_SPACE: return KeyCode::Space;
     case SDLK_RETURN:

@@ -1,7 +1,10 @@
 #pragma once
 // SDL events to the engine's input: the mouse is the pointer and, while the left button is
-// held, touch 0; real fingers are touches 1, 2, ...; keys map to KeyCode. SDL measures from the
-// window's top-left in window points; the engine wants drawable pixels from the bottom-left.
+// held, touch 0; its buttons are 0 left, 1 right, 2 middle; its wheel is the "Mouse ScrollWheel"
+// axis (positive away from the user, whatever the platform's natural-scrolling setting); real
+// fingers are touches 1, 2, ...; keys map to KeyCode (keypad digits as the digit keys). SDL
+// measures from the window's top-left in window points; the engine wants drawable pixels from
+// the bottom-left.
 #include <SDL2/SDL.h>
 
 #include <cstdint>

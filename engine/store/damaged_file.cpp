@@ -1,14 +1,10 @@
 #include "engine/store/damaged_file.h"
 
-#include <array>
 #include <filesystem>
-#include <string_view>
 #include <system_error>
 
 namespace sc {
 namespace {
-
-constexpr std::array<std::string_view, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
 
 bool Exists(const std::string& path) {
   std::error_code ec;

@@ -1,9 +1,14 @@
 #pragma once
 // Moving a damaged database file (and its WAL, shared-memory and journal companions) aside.
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace sc {
+
+// The files SQLite keeps beside a database, named by the database's path plus one of these.
+inline constexpr std::array<std::string_view, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
 
 // The first "<path>.corrupt-<N>" (N from 1) for which neither that name nor any of its
 // companion files exist.

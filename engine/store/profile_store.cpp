@@ -1,13 +1,14 @@
+// Reads, writes and the writes kept in memory; opening is in profile_open.cpp.
 #include "engine/store/profile_store.h"
 
 #include <algorithm>
-#include <array>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <variant>
 
 #include "engine/core/log.h"
-#include "engine/store/damaged_file.h"
+#include "engine/store/store_sql.h"
 
 namespace sc {
 namespace {
@@ -16,71 +17,8 @@ constexpr std::string_view kInt = "int";
 constexpr std::string_view kFloat = "float";
 constexpr std::string_view kString = "string";
 
-// Paths come from the command line or the environment: printable, and long enough to stay whole.
-std::string PathForLog(std::string_view path) { return PrintableForLog(path, 1024); }
-
-// kind is "int", "float" or "string"; reads match it, which keeps the types apart. (No CHECK
-// on kind: an IN-list constraint builds an ephemeral table on every write, doubling its cost.)
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS profile ("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " kind TEXT NOT NULL,"
-    " value"
-    ") WITHOUT ROWID";
-
-bool IsDamageCode(int rc) {
-  const int primary = rc & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-// sqlite3_bind_text with a null pointer binds NULL; an empty view must still bind "".
-int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
-  return sqlite3_bind_text64(stmt, index, text.empty() ? "" : text.data(), text.size(),
-                             SQLITE_STATIC, SQLITE_UTF8);
-}
-
-// Runs one statement to completion; the first result column of the first row goes to `firstRow`.
-int RunSql(sqlite3* db, const char* sql, std::string* firstRow = nullptr) {
-  sqlite3_stmt* raw = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-  SqliteStatement stmt(raw);
-  if (rc != SQLITE_OK) return rc;
-  bool first = true;
-  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-    if (first && firstRow) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
-      *firstRow = text ? text : "";
-    }
-    first = false;
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-std::string Describe(sqlite3* db, int rc) {
-  if (db) return sqlite3_errmsg(db);
-  return sqlite3_errstr(rc);
-}
-
-// A missing or empty file is a new database; anything else must start with SQLite's magic.
-bool HasDatabaseHeader(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return true;
-  std::array<char, 16> header{};
-  in.read(header.data(), header.size());
-  if (in.gcount() == 0) return true;
-  static constexpr char kMagic[] = "SQLite format 3";  // 15 characters and the terminating NUL
-  return in.gcount() == static_cast<std::streamsize>(header.size()) &&
-         std::equal(header.begin(), header.end(), kMagic);
-}
-
-bool EnsureParentDirectory(const std::string& path, std::string& why) {
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (parent.empty()) return true;
-  std::error_code ec;
-  std::filesystem::create_directories(parent, ec);
-  if (ec) why = "cannot create directory " + parent.string() + ": " + ec.message();
-  return !ec;
-}
+constexpr std::string_view kUnsavedNotice =
+    "Progress cannot be saved right now (is the disk full?). It is kept and saved when there is room.";
 
 }  // namespace
 
@@ -93,106 +31,22 @@ ProfileStore::ProfileStore(std::string path) : path_(std::move(path)) {
 }
 
 ProfileStore::~ProfileStore() {
+  if (!pending_.empty() && !CommitPending()) {
+    Log::Error("Profile {}: closed with {} values that could not be saved", PathForLog(path_), pending_.size());
+  }
   statements_ = {};
   db_.reset();
 }
 
-ProfileStore::OpenStatus ProfileStore::OpenConnection(const std::string& target, bool file,
-                                                      std::string& why) {
-  statements_ = {};
-  db_.reset();
-  // Caught before SQLite opens the file: it would rewrite or remove a non-database's companions.
-  if (file && !HasDatabaseHeader(target)) {
-    why = "not an SQLite database";
-    return OpenStatus::Damaged;
-  }
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
-  db_.reset(raw);
-  auto fail = [&](int code) {
-    why = Describe(db_.get(), code);
-    const OpenStatus status = IsDamageCode(code) ? OpenStatus::Damaged : OpenStatus::Failed;
-    statements_ = {};
-    db_.reset();
-    return status;
-  };
-  if (rc != SQLITE_OK) return fail(rc);
-  if (file && sqlite3_db_readonly(db_.get(), "main") == 1) {
-    why = "the file is read-only";
-    db_.reset();
-    return OpenStatus::Failed;
-  }
-  sqlite3_busy_timeout(db_.get(), 2000);
-
-  if (file) {
-    // Until the file is known good and fully set up, closing must neither checkpoint the WAL
-    // into it nor delete the WAL: a damaged profile is moved aside exactly as it was found.
-    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    std::string check;
-    if ((rc = RunSql(db_.get(), "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc);
-    if (check != "ok") {
-      why = "quick_check: " + check;
-      db_.reset();
-      return OpenStatus::Damaged;
-    }
-    std::string mode;
-    if ((rc = RunSql(db_.get(), "PRAGMA journal_mode=WAL", &mode)) != SQLITE_OK) return fail(rc);
-    if (mode != "wal") Log::Warning("Profile {}: journal mode is {}, not WAL", PathForLog(target), mode);
-    if ((rc = RunSql(db_.get(), "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
-  }
-  if ((rc = RunSql(db_.get(), kCreateTable)) != SQLITE_OK) return fail(rc);
-
-  auto prepare = [&](SqliteStatement& out, const char* sql) {
-    sqlite3_stmt* stmt = nullptr;
-    const int result =
-        sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
-    out.reset(stmt);
-    return result;
-  };
-  if ((rc = prepare(statements_.select,
-                    "SELECT value FROM profile WHERE key = ?1 AND kind = ?2")) != SQLITE_OK ||
-      (rc = prepare(statements_.exists, "SELECT 1 FROM profile WHERE key = ?1")) != SQLITE_OK ||
-      (rc = prepare(statements_.upsert,
-                    "INSERT INTO profile (key, kind, value) VALUES (?1, ?2, ?3)"
-                    " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind,"
-                    " value = excluded.value")) != SQLITE_OK ||
-      (rc = prepare(statements_.remove, "DELETE FROM profile WHERE key = ?1")) != SQLITE_OK ||
-      (rc = prepare(statements_.removeAll, "DELETE FROM profile")) != SQLITE_OK) {
-    return fail(rc);
-  }
-  if (file) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return OpenStatus::Ok;
+std::string ProfileStore::TakePlayerNotice() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(notice_, {});
 }
 
-void ProfileStore::OpenFile() {
-  std::string why;
-  OpenStatus status = EnsureParentDirectory(path_, why) ? OpenConnection(path_, true, why)
-                                                        : OpenStatus::Failed;
-  if (status == OpenStatus::Damaged) {
-    std::string moveError;
-    if (const auto aside = MoveDatabaseAside(path_, moveError)) {
-      Log::Error("Profile {} is damaged ({}); moved it to {} and started a fresh profile", PathForLog(path_),
-                 PrintableForLog(why), PathForLog(*aside));
-      status = OpenConnection(path_, true, why);
-    } else {
-      why += "; " + moveError;
-      status = OpenStatus::Failed;
-    }
-  }
-  if (status != OpenStatus::Ok) {
-    Log::Error("Cannot open profile {} ({}); using an in-memory profile, progress will not be saved",
-               PathForLog(path_), PrintableForLog(why));
-    OpenMemory();
-  }
-}
-
-void ProfileStore::OpenMemory() {
-  inMemory_ = true;
-  std::string why;
-  if (OpenConnection(std::string(kMemoryPath), false, why) != OpenStatus::Ok) {
-    Log::Error("Cannot open an in-memory profile ({}); values will not be kept", PrintableForLog(why));
-  }
+void ProfileStore::RaiseNotice(std::string_view text) {
+  if (noticeRaised_) return;
+  noticeRaised_ = true;
+  notice_ = text;
 }
 
 sqlite3_stmt* ProfileStore::FindValue(std::string_view key, std::string_view kind) const {
@@ -212,14 +66,24 @@ sqlite3_stmt* ProfileStore::FindValue(std::string_view key, std::string_view kin
 
 int ProfileStore::GetInt(std::string_view key, int def) const {
   std::lock_guard lock(mutex_);
+  if (const PendingValue* pending = pending_.Find(key)) {
+    const int* value = std::get_if<int>(pending);
+    return value ? *value : def;
+  }
   sqlite3_stmt* row = FindValue(key, kInt);
   if (!row) return def;
   StatementReset reset(row);
-  return sqlite3_column_int(row, 0);
+  // sqlite3_column_int keeps the low 32 bits of a wider value; clamp it instead.
+  const int64_t value = sqlite3_column_int64(row, 0);
+  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 float ProfileStore::GetFloat(std::string_view key, float def) const {
   std::lock_guard lock(mutex_);
+  if (const PendingValue* pending = pending_.Find(key)) {
+    const float* value = std::get_if<float>(pending);
+    return value ? *value : def;
+  }
   sqlite3_stmt* row = FindValue(key, kFloat);
   if (!row) return def;
   StatementReset reset(row);
@@ -228,6 +92,10 @@ float ProfileStore::GetFloat(std::string_view key, float def) const {
 
 std::string ProfileStore::GetString(std::string_view key, std::string_view def) const {
   std::lock_guard lock(mutex_);
+  if (const PendingValue* pending = pending_.Find(key)) {
+    const std::string* value = std::get_if<std::string>(pending);
+    return value ? *value : std::string(def);
+  }
   sqlite3_stmt* row = FindValue(key, kString);
   if (!row) return std::string(def);
   StatementReset reset(row);
@@ -236,46 +104,11 @@ std::string ProfileStore::GetString(std::string_view key, std::string_view def) 
   return text ? std::string(text, static_cast<size_t>(size)) : std::string();
 }
 
-sqlite3_stmt* ProfileStore::BeginUpsert(std::string_view key, std::string_view kind) {
-  sqlite3_stmt* stmt = statements_.upsert.get();
-  if (!stmt) return nullptr;
-  BindText(stmt, 1, key);
-  BindText(stmt, 2, kind);
-  return stmt;
-}
-
-bool ProfileStore::Execute(sqlite3_stmt* stmt, std::string_view key, std::string_view action) {
-  if (!stmt) return false;
-  StatementReset reset(stmt);
-  if (sqlite3_step(stmt) == SQLITE_DONE) return true;
-  Log::Error("Profile {}: cannot {} \"{}\": {}", PathForLog(path_), action, PrintableForLog(key),
-             sqlite3_errmsg(db_.get()));
-  return false;
-}
-
-bool ProfileStore::SetInt(std::string_view key, int value) {
-  std::lock_guard lock(mutex_);
-  sqlite3_stmt* stmt = BeginUpsert(key, kInt);
-  if (stmt) sqlite3_bind_int(stmt, 3, value);
-  return Execute(stmt, key, "set");
-}
-
-bool ProfileStore::SetFloat(std::string_view key, float value) {
-  std::lock_guard lock(mutex_);
-  sqlite3_stmt* stmt = BeginUpsert(key, kFloat);
-  if (stmt) sqlite3_bind_double(stmt, 3, static_cast<double>(value));
-  return Execute(stmt, key, "set");
-}
-
-bool ProfileStore::SetString(std::string_view key, std::string_view value) {
-  std::lock_guard lock(mutex_);
-  sqlite3_stmt* stmt = BeginUpsert(key, kString);
-  if (stmt) BindText(stmt, 3, value);
-  return Execute(stmt, key, "set");
-}
-
 bool ProfileStore::HasKey(std::string_view key) const {
   std::lock_guard lock(mutex_);
+  if (const PendingValue* pending = pending_.Find(key)) {
+    return !std::holds_alternative<std::monostate>(*pending);
+  }
   sqlite3_stmt* stmt = statements_.exists.get();
   if (!stmt) return false;
   StatementReset reset(stmt);
@@ -283,16 +116,106 @@ bool ProfileStore::HasKey(std::string_view key) const {
   return sqlite3_step(stmt) == SQLITE_ROW;
 }
 
-bool ProfileStore::DeleteKey(std::string_view key) {
-  std::lock_guard lock(mutex_);
-  sqlite3_stmt* stmt = statements_.remove.get();
-  if (stmt) BindText(stmt, 1, key);
-  return Execute(stmt, key, "delete");
-}
+bool ProfileStore::SetInt(std::string_view key, int value) { return Write(key, value); }
+bool ProfileStore::SetFloat(std::string_view key, float value) { return Write(key, value); }
+bool ProfileStore::SetString(std::string_view key, std::string_view value) { return Write(key, std::string(value)); }
+bool ProfileStore::DeleteKey(std::string_view key) { return Write(key, std::monostate{}); }
 
 bool ProfileStore::DeleteAll() {
   std::lock_guard lock(mutex_);
-  return Execute(statements_.removeAll.get(), "*", "delete");
+  if (pending_.empty()) {
+    if (Step(statements_.removeAll.get())) return true;
+    pending_.DeleteAll();
+    ReportUnsaved("the deletion of every key");
+    return false;
+  }
+  pending_.DeleteAll();
+  return CommitPending();
+}
+
+bool ProfileStore::RetryPendingWrites() {
+  std::lock_guard lock(mutex_);
+  return pending_.empty() || CommitPending();
+}
+
+bool ProfileStore::HasUnsavedWrites() const {
+  std::lock_guard lock(mutex_);
+  return !pending_.empty();
+}
+
+bool ProfileStore::Write(std::string_view key, PendingValue value) {
+  std::lock_guard lock(mutex_);
+  if (pending_.empty()) {
+    if (Apply(key, value)) return true;
+    ReportUnsaved(fmt::format("\"{}\"", PrintableForLog(key)));
+    pending_.Set(key, std::move(value));
+    return false;
+  }
+  // Earlier writes are still waiting: this one goes with them, in one transaction.
+  pending_.Set(key, std::move(value));
+  return CommitPending();
+}
+
+bool ProfileStore::Apply(std::string_view key, const PendingValue& value) {
+  if (std::holds_alternative<std::monostate>(value)) {
+    sqlite3_stmt* stmt = statements_.remove.get();
+    if (stmt) BindText(stmt, 1, key);
+    return Step(stmt);
+  }
+  sqlite3_stmt* stmt = statements_.upsert.get();
+  if (!stmt) return false;
+  BindText(stmt, 1, key);
+  if (const int* i = std::get_if<int>(&value)) {
+    BindText(stmt, 2, kInt);
+    sqlite3_bind_int(stmt, 3, *i);
+  } else if (const float* f = std::get_if<float>(&value)) {
+    BindText(stmt, 2, kFloat);
+    sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+  } else {
+    BindText(stmt, 2, kString);
+    BindText(stmt, 3, std::get<std::string>(value));
+  }
+  return Step(stmt);
+}
+
+bool ProfileStore::Step(sqlite3_stmt* stmt) {
+  if (!stmt) return false;
+  StatementReset reset(stmt);
+  return sqlite3_step(stmt) == SQLITE_DONE;
+}
+
+std::string ProfileStore::EndFailedWrite() {
+  sqlite3* db = db_.get();
+  if (!db) return "no database";
+  std::string why = sqlite3_errmsg(db);
+  // A full disk or an I/O error may leave the transaction open; nothing of it must stay.
+  if (!sqlite3_get_autocommit(db)) RunSql(db, "ROLLBACK");
+  return why;
+}
+
+bool ProfileStore::CommitPending() {
+  sqlite3* db = db_.get();
+  bool ok = db && RunSql(db, "BEGIN IMMEDIATE") == SQLITE_OK;
+  if (ok && pending_.clearsAll()) ok = Step(statements_.removeAll.get());
+  for (auto it = pending_.values().begin(); ok && it != pending_.values().end(); ++it) {
+    ok = Apply(it->first, it->second);
+  }
+  if (ok) ok = RunSql(db, "COMMIT") == SQLITE_OK;
+  if (!ok) {
+    const std::string why = EndFailedWrite();
+    Log::Debug("Profile {}: still cannot save {} values ({})", PathForLog(path_), pending_.size(), why);
+    return false;
+  }
+  Log::Info("Profile {}: saved the {} values that could not be written before", PathForLog(path_), pending_.size());
+  pending_.Clear();
+  return true;
+}
+
+void ProfileStore::ReportUnsaved(std::string_view what) {
+  const std::string why = EndFailedWrite();
+  RaiseNotice(kUnsavedNotice);
+  Log::Error("Profile {}: cannot save {} ({}); keeping unsaved values in memory and trying again",
+             PathForLog(path_), what, why);
 }
 
 namespace {
@@ -304,6 +227,11 @@ ProfileStore& ProfileStore::Instance() {
   std::lock_guard lock(gInstanceMutex);
   if (!gInstance) gInstance = std::make_unique<ProfileStore>(ResolvePath(std::nullopt));
   return *gInstance;
+}
+
+ProfileStore* ProfileStore::InstanceIfOpen() {
+  std::lock_guard lock(gInstanceMutex);
+  return gInstance.get();
 }
 
 void ProfileStore::Open(std::string path) {

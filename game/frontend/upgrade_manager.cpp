@@ -86,12 +86,12 @@ void UpgradeManager::OnEnable() {
   const int dino = SV::mi_CurrentLevel, deer = SV::mi_CurrentDeerLevel, wild = SV::mi_CurrentWildLevel;
   if (type == GunKind::Sniper) {
     const bool upgradeLevel = dino == 4 || deer == 4 || wild == 5;
-    mi_GunID = upgradeLevel && !SniperOwned(2) && !SniperOwned(3) ? 2 : SV::mi_Selected_Sniper.get();
+    mi_GunID = upgradeLevel && !SniperOwned(2) && !SniperOwned(3) ? 2 : SV::SelectedGun(type, GunCount());
     sc::Log::Debug("--------- Show Sniper ::::: {}", mi_GunID);
     StartCoroutine(Enable_UIObj(0));
   } else if (type == GunKind::Assault) {
     const bool upgradeLevel = dino == 6 || deer == 6 || wild == 6;
-    mi_GunID = upgradeLevel && !AssaultOwned(2) && !AssaultOwned(3) ? 2 : SV::mi_Selected_Assault.get();
+    mi_GunID = upgradeLevel && !AssaultOwned(2) && !AssaultOwned(3) ? 2 : SV::SelectedGun(type, GunCount());
     sc::Log::Debug("--------- Show Assault ::::: {}", mi_GunID);
     StartCoroutine(Enable_UIObj(1));
   }

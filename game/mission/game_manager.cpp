@@ -144,7 +144,7 @@ void GameManager::Set_InitialProperties() {
   if (mode != HuntMode::FreeWorld) {
     const int level = SV::CurrentLevelKey(mode).get();
     if (SV::mi_Guntype == GunKind::Sniper) {
-      mi_SelectedGun = SV::mi_Selected_Sniper;
+      mi_SelectedGun = SV::SelectedGun(GunKind::Sniper, static_cast<int>(mlist_Snipers.size()));
       sc::GameObject* rig = At(mlist_Snipers, mi_SelectedGun);
       if (rig) {
         rig->SetActive(true);
@@ -159,7 +159,7 @@ void GameManager::Set_InitialProperties() {
       const int i = mi_SelectedGun - 1;
       if (im_Scope && i >= 0 && i < static_cast<int>(spr_Scopes.size())) im_Scope->sprite = spr_Scopes[i];
     } else {
-      mi_SelectedGun = SV::mi_Selected_Assault;
+      mi_SelectedGun = SV::SelectedGun(GunKind::Assault, static_cast<int>(mlist_Assaults.size()));
       sc::GameObject* rig = At(mlist_Assaults, mi_SelectedGun);
       if (rig) rig->SetActive(true);
       Is_Assault = true;
@@ -172,7 +172,7 @@ void GameManager::Set_InitialProperties() {
     }
   } else {
     SV::mi_Guntype = GunKind::Assault;
-    mi_SelectedGun = SV::mi_Selected_Assault;
+    mi_SelectedGun = SV::SelectedGun(GunKind::Assault, static_cast<int>(mlist_Assaults.size()));
     for (auto& rig : mlist_Assaults) SetActive(rig, false);
     if (sc::GameObject* rig = At(mlist_Assaults, mi_SelectedGun)) {
       rig->SetActive(true);
@@ -187,7 +187,7 @@ void GameManager::Set_InitialProperties() {
   }
 
   // The x-ray view is introduced on the fourth Dino and Deer level to a player with an x-ray gun.
-  const int sniperGun = SV::mi_Selected_Sniper;
+  const int sniperGun = SV::SelectedGun(GunKind::Sniper, static_cast<int>(mlist_Snipers.size()));
   const bool xrayLevel = (mode == HuntMode::Dino && SV::mi_CurrentLevel == 4) ||
                          (mode == HuntMode::Deer && SV::mi_CurrentDeerLevel == 4);
   if (xrayLevel && sniperGun >= 2) {

@@ -90,13 +90,15 @@ void LevelInfo::AssignPlayer() {
   GameManager* gm = GameManager::_instance.get();
   if (!gm) return;
   if (m_PlayerType == e_PlayerType::Sniper) {
-    sc::GameObject* rig = Rig(gm->mlist_Snipers, SV::mi_Selected_Sniper);
+    const int gun = SV::SelectedGun(GunKind::Sniper, static_cast<int>(gm->mlist_Snipers.size()));
+    sc::GameObject* rig = Rig(gm->mlist_Snipers, gun);
     for (auto& dino : SniperInfo.mlist_Dinos)
       if (dino) dino->mg_Player = rig;
   } else if (m_PlayerType == e_PlayerType::Assault) {
     mb_DinosAlert = false;
     if (_iWavenum >= static_cast<int>(AssaultInfo.m_Waves.size())) return;
-    sc::GameObject* rig = Rig(gm->mlist_Assaults, SV::mi_Selected_Assault);
+    const int gun = SV::SelectedGun(GunKind::Assault, static_cast<int>(gm->mlist_Assaults.size()));
+    sc::GameObject* rig = Rig(gm->mlist_Assaults, gun);
     for (auto& dino : AssaultInfo.m_Waves[_iWavenum].mlist_Dinos)
       if (dino) dino->mg_Player = rig;
   }

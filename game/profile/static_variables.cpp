@@ -68,6 +68,11 @@ std::string SV::WithGunOwned(std::string ownership, int gun) {
   return ownership;
 }
 
+int SV::SelectedGun(GunKind kind, int gunCount) {
+  const int gun = (kind == GunKind::Sniper ? mi_Selected_Sniper : mi_Selected_Assault).get();
+  return gun >= 1 && gun <= gunCount ? gun : 1;
+}
+
 const ProfileKey<int>& SV::CurrentLevelKey(HuntMode mode) {
   return mode == HuntMode::Deer ? mi_CurrentDeerLevel : mode == HuntMode::Wild ? mi_CurrentWildLevel : mi_CurrentLevel;
 }

@@ -73,6 +73,9 @@ class StaticVariables {
   static constexpr int kGunSlots = 15;
   static bool IsGunOwned(std::string_view ownership, int gun);
   static std::string WithGunOwned(std::string ownership, int gun);
+  // The stored selected gun of a kind (mi_Selected_Sniper / mi_Selected_Assault), or gun 1 when
+  // the stored number is not one of the `gunCount` guns (a damaged or edited profile).
+  static int SelectedGun(GunKind kind, int gunCount);
 
   // A campaign mode's current level and unlocked count (any other mode reads Dino's).
   static const ProfileKey<int>& CurrentLevelKey(HuntMode mode);

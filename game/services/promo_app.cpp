@@ -1,12 +1,14 @@
 #include "game/services/promo_app.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/log_text.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 
@@ -25,6 +27,13 @@ void PromoApp::Setup(sc::SpritePtr sprite, std::string url) {
 void PromoApp::OnClick() {
   sc::Log::Debug("{}_url", sc::PrintableForLog(_url));
   sc::Platform::OpenURL(_url);
+}
+
+sc::ImageSize PromoApp::PictureSize() const {
+  const sc::GameObject& shown = _image ? _image->gameObject() : gameObject();
+  const sc::Vector2 size = sc::GeometryOf(shown).rectSize;
+  auto side = [](float units) { return units >= 1.0f ? static_cast<int>(std::ceil(std::min(units, 1.0e6f))) : 1; };
+  return {side(size.x), side(size.y)};
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/net/image_shrink.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/ui_image.h"
 
@@ -22,6 +23,10 @@ class PromoApp : public sc::Component {
   // this object; repeated calls keep a single listener.
   void Setup(sc::SpritePtr sprite, std::string url);
   void OnClick();
+
+  // The size the picture is shown at: its image's rect in canvas units (the 1920x1080 reference),
+  // rounded up. Pictures are shrunk to it as they arrive.
+  sc::ImageSize PictureSize() const;
 };
 
 }  // namespace game

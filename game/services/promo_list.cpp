@@ -1,5 +1,6 @@
 #include "game/services/promo_list.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/net/xml_document.h"
@@ -27,7 +28,7 @@ bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 }  // namespace
 
-PromoList ReadPromoList(std::string_view text) {
+PromoList ReadPromoList(std::string_view text, size_t maxEntries) {
   PromoList out;
   const sc::XmlDocument doc = sc::XmlDocument::Parse(text);
   if (!doc.ok()) {
@@ -35,7 +36,11 @@ PromoList ReadPromoList(std::string_view text) {
     return out;
   }
   out.parsed = true;
-  for (pugi::xml_node app : doc.Select("//apps/app")) out.apps.push_back(ReadEntry(app));
+  const std::vector<pugi::xml_node> apps = doc.Select("//apps/app");
+  out.truncated = apps.size() > maxEntries;
+  const size_t count = std::min(apps.size(), maxEntries);
+  out.apps.reserve(count);
+  for (size_t i = 0; i < count; ++i) out.apps.push_back(ReadEntry(apps[i]));
   return out;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Reading the cross-promotion list: every "//apps/app" element, its first 13 child nodes read
-// by position as inner text (names are not examined). Positions an element lacks read as empty
-// text.
+// Reading the cross-promotion list: the "//apps/app" elements in document order, at most as many
+// as the caller will use, each one's first 13 child nodes read by position as inner text (names
+// are not examined). Positions an element lacks read as empty text.
 #include <array>
 #include <string>
 #include <string_view>
@@ -30,9 +30,10 @@ struct PromoList {
   bool parsed = false;
   std::string error;  // the parser's message when !parsed
   std::vector<PromoEntry> apps;
+  bool truncated = false;  // the document held more entries than were read
 };
 
-PromoList ReadPromoList(std::string_view text);
+PromoList ReadPromoList(std::string_view text, size_t maxEntries);
 
 // A decimal integer with optional sign and surrounding white space; 0 for anything else
 // (including values beyond 32 bits).

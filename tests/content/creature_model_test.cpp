@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/minimap_marker.h"
+#include "engine/render/camera.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/weapons/hit_classification.h"
@@ -304,11 +307,76 @@ TEST_F(CreatureModelTest, PteranodonFlapsItsWings) {
   EXPECT_GT(high - low, 0.3f);
 }
 
+TEST_F(CreatureModelTest, EveryBodyHasThreeLevelsOfDetailOnTheSameSkeleton) {
+  for (const SpeciesInfo& row : AllSpecies()) {
+    SCOPED_TRACE(row.name);
+    const CreatureParts parts = BuildCreature(row.name);
+    ASSERT_NE(parts.lods, nullptr);
+    EXPECT_EQ(parts.lods, parts.root->GetComponent<sc::LODGroup>());
+    const auto& lods = parts.lods->lods();
+    ASSERT_EQ(lods.size(), 3u);
+    const std::vector<sc::SkinnedMeshRenderer*> bodies = parts.body->GetComponents<sc::SkinnedMeshRenderer>();
+    ASSERT_EQ(bodies.size(), 3u) << "every level on the body object";
+    EXPECT_EQ(bodies[0], parts.skin) << "the full body comes first";
+    size_t previous = SIZE_MAX;
+    for (size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(lods[i].screenRelativeHeight, content::kBodyLodHeights[i]);
+      ASSERT_EQ(lods[i].renderers.size(), 1u);
+      EXPECT_EQ(lods[i].renderers[0].get(), bodies[i]);
+      EXPECT_EQ(bodies[i]->enabled(), i == 0) << "the full body until the first evaluation";
+      EXPECT_EQ(bodies[i]->bones(), parts.skin->bones());
+      const sc::Mesh& mesh = *bodies[i]->sharedMesh;
+      EXPECT_TRUE(mesh.Validate());
+      EXPECT_LT(mesh.triangleCount(), previous);
+      previous = mesh.triangleCount();
+      const Vector3 size = mesh.bounds.size(), full = parts.skin->sharedMesh->bounds.size();
+      for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(size[axis], full[axis], 0.1f * full[axis]) << "same shape";
+      sc::Mesh baked;
+      bodies[i]->BakeMesh(baked);
+      float worst = 0.0f;
+      for (size_t v = 0; v < mesh.vertices.size(); ++v)
+        worst = std::max(worst, sc::math::Distance(baked.vertices[v], mesh.vertices[v]));
+      EXPECT_LT(worst, 1e-3f) << "bound at the same pose as the full body";
+    }
+    EXPECT_LT(previous, parts.skin->sharedMesh->triangleCount() * 6 / 10) << "the coarsest saves";
+    world.DestroyImmediate(parts.root);
+  }
+}
+
+TEST_F(CreatureModelTest, FarCreatureDrawsItsCoarsestBodyInWhatTheFullBodyWears) {
+  sc::Screen::width = 1280;
+  sc::Screen::height = 720;
+  GameObject* eye = Make("Eye");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<sc::Camera>();
+  const CreatureParts parts = BuildCreature("Raptor");
+  const size_t colliders = CollidersOf(parts.root).size();
+  const std::vector<sc::SkinnedMeshRenderer*> bodies = parts.body->GetComponents<sc::SkinnedMeshRenderer>();
+  for (const auto& [distance, level] : {std::pair{2.0f, 0}, std::pair{8.0f, 1}, std::pair{400.0f, 2}}) {
+    SCOPED_TRACE(distance);
+    parts.root->transform().SetPosition({0, 0, distance});
+    Step();
+    EXPECT_EQ(parts.lods->currentLOD(), level) << "never culled";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(bodies[static_cast<size_t>(i)]->enabled(), i == level);
+    EXPECT_EQ(parts.lods->visibleTriangleCount(), static_cast<int>(bodies[static_cast<size_t>(level)]->sharedMesh->triangleCount()));
+  }
+  EXPECT_EQ(CollidersOf(parts.root).size(), colliders);
+  // The x-ray view dresses the first skinned mesh of the body; the coarser ones follow it.
+  parts.skin->SetSharedMaterial(parts.xrayMaterial);
+  Step();
+  for (const sc::SkinnedMeshRenderer* body : bodies) EXPECT_EQ(body->sharedMaterial(), parts.xrayMaterial);
+  parts.skin->SetSharedMaterial(parts.normalMaterial);
+  Step();
+  EXPECT_EQ(bodies[2]->sharedMaterial(), parts.normalMaterial);
+}
+
 TEST_F(CreatureModelTest, FindCreaturePartsRecoversABuiltTree) {
   const CreatureParts built = BuildCreature("Stegosaurus");
   const CreatureParts found = content::FindCreatureParts(built.root);
   EXPECT_EQ(found.armature, built.armature);
   EXPECT_EQ(found.skin, built.skin);
+  EXPECT_EQ(found.lods, built.lods);
   EXPECT_EQ(found.animator, built.animator);
   EXPECT_EQ(found.brain, built.brain);
   EXPECT_EQ(found.heart, built.heart);

@@ -1,4 +1,5 @@
-// What the bot can be asked to play, the economy it plays a sweep with, and its result line.
+// What the bot can be asked to play (one mission, a sweep, a soak), the economy it plays a sweep
+// with, and its result line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +28,31 @@ TEST(AutoplayPlan, ReadsOneMissionOrTheSweepAndRefusesTheRest) {
   for (const char* bad : {"", "0", "0:", ":1", "a:1", "0:1x", "3:1", "-1:1", "0:0", "0:31", "0:2", "1:9", "assault"})
     EXPECT_FALSE(ParsePlan(bad).error.empty()) << "'" << bad << "'";
   EXPECT_NE(ParsePlan("0:2").error.find("assault"), std::string::npos);
+}
+
+TEST(AutoplayPlan, ReadsASoakRoundTheKindsItNames) {
+  const std::vector<Mission> round = AllSniperMissions();
+  const PlanParse soak = ParsePlan("soak:500");
+  ASSERT_TRUE(soak.error.empty()) << soak.error;
+  EXPECT_TRUE(soak.plan.soak);
+  EXPECT_TRUE(soak.plan.sweep);
+  ASSERT_EQ(soak.plan.missions.size(), 500u);
+  for (size_t i : {size_t{0}, size_t{40}, size_t{41}, size_t{499}})
+    EXPECT_EQ(soak.plan.missions[i], round[i % round.size()]) << "mission " << i + 1 << " of the soak";
+
+  const PlanParse named = ParsePlan("soak:3:sniper");
+  ASSERT_TRUE(named.error.empty()) << named.error;
+  EXPECT_EQ(named.plan.missions, std::vector<Mission>(round.begin(), round.begin() + 3));
+  const PlanParse twice = ParsePlan("soak:43:sniper,sniper");
+  ASSERT_TRUE(twice.error.empty()) << twice.error;
+  EXPECT_EQ(twice.plan.missions.back(), round[1]);
+  EXPECT_FALSE(ParsePlan("sniper").plan.soak);
+
+  for (const char* bad : {"soak", "soak:", "soak:0", "soak:-3", "soak:x", "soak:3x", "soak:100001", "soak:5:", "soak:5:sniper,",
+                          "soak:5:assault", "soak:5:Sniper"})
+    EXPECT_FALSE(ParsePlan(bad).error.empty()) << "'" << bad << "'";
+  EXPECT_NE(ParsePlan("soak:5:assault").error.find(std::string(MissionKinds())), std::string::npos)
+      << "the error names the kinds there are";
 }
 
 TEST(AutoplayPlan, RecommendsTheRifleTheArmouryWarnsAbout) {

@@ -1,8 +1,10 @@
 // Whole flows through the real scenes with the bot at the controls: start-up scene, menu, mode,
 // level list, armoury, loading screen, objective, the hunt, the result screen and back to the
 // menu. Headless, seeded, fixed frame time.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "engine/platform/deployment_settings.h"
 #include "engine/store/profile_store.h"
 #include "game/frontend/menu_handler.h"
+#include "game/frontend/upgrade_manager.h"
 #include "game/profile/static_variables.h"
 #include "tests/support/headless_world.h"
 
@@ -42,8 +45,9 @@ class MissionFlowTest : public sc::test::HeadlessWorldTest {
     sc::DeploymentSettings::Set(savedSettings_);
   }
 
-  // Runs the bot on `plan` until it is done.
-  void Play(const std::string& plan, std::optional<int> coins = std::nullopt) {
+  // Runs the bot on `plan` until it is done; `eachFrame` runs before every frame.
+  void Play(const std::string& plan, std::optional<int> coins = std::nullopt,
+            const std::function<void()>& eachFrame = {}) {
     BotOptions options;
     options.plan = ParsePlan(plan).plan;
     options.coins = coins;
@@ -51,6 +55,7 @@ class MissionFlowTest : public sc::test::HeadlessWorldTest {
     bot_ = std::make_unique<AutoplayBot>(world, options, out_);
     const long long cap = FrameCap(options);
     for (long long i = 0; i < cap && !bot_->finished(); ++i) {
+      if (eachFrame) eachFrame();
       bot_->Tick();
       Step();
     }
@@ -104,6 +109,51 @@ TEST_F(MissionFlowTest, ALockedXRayLevelIsUnlockedAndTheRecommendedRifleBought) 
   // Level 4 is a fourth level: the menu reopens on the mode page.
   EXPECT_TRUE(StaticVariables::mb_ShowModeSel);
   EXPECT_EQ(StaticVariables::mi_UnlockedLevels.get(), 5);
+}
+
+TEST_F(MissionFlowTest, AStoredRifleOutsideTheCatalogueStillLeadsToTheHunt) {
+  StaticVariables::mi_Selected_Sniper = 999;
+  Play("0:1");
+  ASSERT_EQ(bot_->results().size(), 1u);
+  EXPECT_TRUE(bot_->results()[0].complete) << out_.str();
+  EXPECT_EQ(StaticVariables::mi_Selected_Sniper.get(), 1);
+}
+
+// An armoury the bot cannot drive ends the run at once with the reason, not at the stuck timeout.
+TEST_F(MissionFlowTest, AnArmouryThatCannotBeDrivenEndsTheRunWithTheReason) {
+  struct Case {
+    const char* what;
+    std::function<void(game::UpgradeManager&)> spoil;  // each frame while the armoury is open
+    std::string line;
+  };
+  const int rifles = content::DefaultGunCatalogue().sniperCount();
+  const Case cases[] = {
+      {"a rifle outside the catalogue", [](game::UpgradeManager& um) { um.mi_GunID = 999; },
+       fmt::format("autoplay: giving up in the armoury, taking rifle 2: it shows rifle 999, not one of its {} rifles\n",
+                   rifles)},
+      {"arrows that do nothing", [](game::UpgradeManager& um) { um.mi_GunID = 1; },
+       fmt::format("autoplay: giving up in the armoury, taking rifle 2: {} presses on its arrows left rifle 1 on "
+                   "show\n",
+                   rifles + 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StaticVariables::strUnlockedSnipers = "110000000000000";  // the bot takes its best rifle, gun 2
+    StaticVariables::mi_Selected_Sniper = 1;
+    out_.str("");
+    world.scenes().LoadScene(0);
+    long long frames = 0;
+    Play("0:1", std::nullopt, [&] {
+      ++frames;
+      game::UpgradeManager* um = game::UpgradeManager::_instance.get();
+      if (um && um->gameObject().activeInHierarchy()) c.spoil(*um);
+    });
+    ASSERT_EQ(bot_->results().size(), 1u);
+    EXPECT_FALSE(bot_->results()[0].complete);
+    EXPECT_EQ(bot_->exitCode(), 1);
+    EXPECT_EQ(out_.str().substr(0, out_.str().find('\n') + 1), c.line) << out_.str();
+    EXPECT_LT(static_cast<double>(frames) * kFrameTime, BotSettings{}.stuckSeconds) << "before the stuck timeout";
+  }
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ class GlRenderer {
     const Material* material;
     const GpuMesh* mesh;
     GLsizei firstIndex, indexCount;
+    size_t subMesh;
     int queue;
     float distance;
     int batch = -1;  // instanced: the index into batches_

@@ -17,16 +17,39 @@ struct GpuVertex {
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(math::Clamp01(v) * 255.0f + 0.5f); }
 
+void FreeLines(GpuMesh& g) {
+  if (g.lineVao) glDeleteVertexArrays(1, &g.lineVao);
+  if (g.lineIbo) glDeleteBuffers(1, &g.lineIbo);
+  g.lineVao = g.lineIbo = 0;
+  g.lineRanges.clear();
+}
+
 void Free(GpuMesh& g) {
+  FreeLines(g);
   if (g.vao) glDeleteVertexArrays(1, &g.vao);
   if (g.vbo) glDeleteBuffers(1, &g.vbo);
   if (g.ibo) glDeleteBuffers(1, &g.ibo);
   g.vao = g.vbo = g.ibo = 0;
 }
 
+// The vertex layout of GpuVertex on the bound vertex array, reading the bound array buffer.
+void SetVertexLayout() {
+  const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
+  auto attrib = [&](GLuint loc, GLint size, GLenum type, GLboolean norm, size_t offset) {
+    glEnableVertexAttribArray(loc);
+    glVertexAttribPointer(loc, size, type, norm, stride, reinterpret_cast<const void*>(offset));
+  };
+  attrib(0, 3, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, position));
+  attrib(1, 3, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, normal));
+  attrib(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(GpuVertex, color));
+  attrib(3, 2, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, uv));
+  attrib(4, 4, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, boneIndex));
+  attrib(5, 4, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, boneWeight));
+}
+
 }  // namespace
 
-const GpuMesh* MeshCache::Get(const MeshPtr& mesh) {
+const GpuMesh* MeshCache::Get(const MeshPtr& mesh, bool lines) {
   if (!mesh || mesh->vertices.empty() || mesh->triangles.empty()) return nullptr;
   auto it = meshes_.find(mesh.get());
   if (it != meshes_.end()) {
@@ -36,6 +59,7 @@ const GpuMesh* MeshCache::Get(const MeshPtr& mesh) {
       Free(g);
       g = GpuMesh();
     } else if (g.version == mesh->version() && g.vao) {
+      if (lines && !g.lineVao) UploadLines(*mesh, g);
       return &g;
     }
   } else {
@@ -45,6 +69,7 @@ const GpuMesh* MeshCache::Get(const MeshPtr& mesh) {
   g.source = mesh;
   g.version = mesh->version();
   Upload(*mesh, g);
+  if (lines) UploadLines(*mesh, g);
   return &g;
 }
 
@@ -85,19 +110,23 @@ void MeshCache::Upload(const Mesh& m, GpuMesh& g) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.triangles.size() * sizeof(uint32_t)),
                m.triangles.data(), GL_STATIC_DRAW);
-  const auto stride = static_cast<GLsizei>(sizeof(GpuVertex));
-  auto attrib = [&](GLuint loc, GLint size, GLenum type, GLboolean norm, size_t offset) {
-    glEnableVertexAttribArray(loc);
-    glVertexAttribPointer(loc, size, type, norm, stride, reinterpret_cast<const void*>(offset));
-  };
-  attrib(0, 3, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, position));
-  attrib(1, 3, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, normal));
-  attrib(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(GpuVertex, color));
-  attrib(3, 2, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, uv));
-  attrib(4, 4, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, boneIndex));
-  attrib(5, 4, GL_FLOAT, GL_FALSE, offsetof(GpuVertex, boneWeight));
+  SetVertexLayout();
   glBindVertexArray(0);
   g.indexCount = static_cast<GLsizei>(m.triangles.size());
+  FreeLines(g);  // the edges of the old triangles
+}
+
+void MeshCache::UploadLines(const Mesh& m, GpuMesh& g) {
+  const std::vector<uint32_t> lines = TriangleEdges(m, &g.lineRanges);
+  glGenVertexArrays(1, &g.lineVao);
+  glGenBuffers(1, &g.lineIbo);
+  glBindVertexArray(g.lineVao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.lineIbo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(lines.size() * sizeof(uint32_t)), lines.data(),
+               GL_STATIC_DRAW);
+  SetVertexLayout();
+  glBindVertexArray(0);
 }
 
 void MeshCache::Collect() {

@@ -1,6 +1,7 @@
 // The 3D part of a frame: one camera's sky, opaque meshes, decals, then blended meshes and
 // particles back to front, then the camera's image effects, then the overlay queue (marks that
-// must stand out of the picture: neither the effects nor the fog touch them).
+// must stand out of the picture: neither the effects nor the fog touch them). A wireframe camera
+// draws the meshes' edge lists with GL_LINES instead of their triangles.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -81,7 +82,7 @@ void GlRenderer::DrawCamera(Camera& cam, int fbWidth, int fbHeight, RenderStats&
       ++stats.renderersCulled;
       continue;
     }
-    const GpuMesh* g = meshes_.Get(r->drawnMesh());
+    const GpuMesh* g = meshes_.Get(r->drawnMesh(), cam.wireframe);
     if (!g) continue;
     ++stats.renderersDrawn;
     Gather(*r, *g, math::Distance(b.center, eye));
@@ -137,7 +138,7 @@ void GlRenderer::Gather(Renderer& r, const GpuMesh& g, float distance) {
   for (size_t s = 0; s < parts; ++s) {
     const Material* mat = r.sharedMaterials[std::min(s, r.sharedMaterials.size() - 1)].get();
     if (!mat) continue;
-    MeshItem item{&r, mat, &g, 0, g.indexCount, mat->queue(), distance};
+    MeshItem item{&r, mat, &g, 0, g.indexCount, s, mat->queue(), distance};
     if (!m.subMeshes.empty()) {
       item.firstIndex = static_cast<GLsizei>(m.subMeshes[s].firstIndex);
       item.indexCount = static_cast<GLsizei>(m.subMeshes[s].indexCount);
@@ -213,8 +214,17 @@ void GlRenderer::DrawMeshItem(const MeshItem& item, const Camera& cam, RenderSta
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
   }
-  glBindVertexArray(item.mesh->vao);
-  const auto* indices = reinterpret_cast<const void*>(static_cast<size_t>(item.firstIndex) * sizeof(uint32_t));
+  GLenum mode = GL_TRIANGLES;
+  GLsizei first = item.firstIndex, count = item.indexCount;
+  if (cam.wireframe && item.mesh->lineVao && item.subMesh < item.mesh->lineRanges.size()) {
+    mode = GL_LINES;
+    first = static_cast<GLsizei>(item.mesh->lineRanges[item.subMesh].firstIndex);
+    count = static_cast<GLsizei>(item.mesh->lineRanges[item.subMesh].indexCount);
+    glBindVertexArray(item.mesh->lineVao);
+  } else {
+    glBindVertexArray(item.mesh->vao);
+  }
+  const auto* indices = reinterpret_cast<const void*>(static_cast<size_t>(first) * sizeof(uint32_t));
   int copies = 1;
   if (batch) {
     copies = static_cast<int>(batch->instances.size());
@@ -229,12 +239,12 @@ void GlRenderer::DrawMeshItem(const MeshItem& item, const Camera& cam, RenderSta
     glEnableVertexAttribArray(7);
     glVertexAttribPointer(7, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(MeshInstance, cosTurn)));
     glVertexAttribDivisor(7, 1);
-    glDrawElementsInstanced(GL_TRIANGLES, item.indexCount, GL_UNSIGNED_INT, indices, copies);
+    glDrawElementsInstanced(mode, count, GL_UNSIGNED_INT, indices, copies);
     // The mesh's vertex array serves plain draws too.
     glDisableVertexAttribArray(6);
     glDisableVertexAttribArray(7);
   } else {
-    glDrawElements(GL_TRIANGLES, item.indexCount, GL_UNSIGNED_INT, indices);
+    glDrawElements(mode, count, GL_UNSIGNED_INT, indices);
   }
   if (decal) {
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -244,7 +254,10 @@ void GlRenderer::DrawMeshItem(const MeshItem& item, const Camera& cam, RenderSta
     }
   }
   ++stats.drawCalls;
-  stats.triangles += item.indexCount / 3 * copies;
+  if (mode == GL_TRIANGLES)
+    stats.triangles += item.indexCount / 3 * copies;
+  else
+    stats.lines += count / 2 * copies;
 }
 
 void GlRenderer::DrawSprites(const std::vector<SpriteVertex>& verts, GLuint texture, float shape,

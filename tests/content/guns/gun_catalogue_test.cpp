@@ -100,7 +100,7 @@ TEST(GunCatalogue, BadEntriesNameTheFileTheGunAndTheField) {
   };
   const Case cases[] = {
       {"missing", [](json& g) { g["rifle"].erase("magazine"); }, "rifle.magazine: missing"},
-      {"out of range", [](json& g) { g["rifle"]["magazine"] = 0; }, "rifle.magazine: 0 is outside"},
+      {"out of range", [](json& g) { g["rifle"]["magazine"] = 0; }, "rifle.magazine: must be from 1 to 200, not 0"},
       {"not a whole number", [](json& g) { g["rifle"]["reserve"] = 2.5; }, "rifle.reserve: must be a whole number"},
       {"wrong type", [](json& g) { g["rifle"]["spreadAim"] = "wide"; }, "rifle.spreadAim: must be a number"},
       {"zoom past the slider", [](json& g) { g["rifle"]["zoomMultiplier"] = 12; }, "rifle.zoomMultiplier"},
@@ -124,7 +124,7 @@ TEST(GunCatalogue, BadEntriesNameTheFileTheGunAndTheField) {
 }
 
 TEST(GunCatalogue, BadFilesAreRejectedWithTheirName) {
-  EXPECT_NE(ParseGunCatalogue("{ \"snipers\": [", "guns.json").error.find("guns.json: not valid JSON"), std::string::npos);
+  EXPECT_NE(ParseGunCatalogue("{ \"snipers\": [", "guns.json").error.find("guns.json: snipers[0]: not valid JSON"), std::string::npos);
   EXPECT_NE(ParseGunCatalogue("{ \"snipers\": [] }", "guns.json").error.find("guns.json: snipers: needs 1 to 15"),
             std::string::npos);
   EXPECT_NE(ParseGunCatalogue("[1, 2]", "guns.json").error.find("guns.json: snipers: missing"), std::string::npos);

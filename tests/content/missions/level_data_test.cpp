@@ -298,4 +298,34 @@ TEST(LevelData, EveryCreatureCanBeSeenFromItsStand) {
   }
 }
 
+// A runner gives an attentive player 20 s or more: the ground does not hide it before then.
+TEST(LevelData, EveryRunnerStaysInViewForItsFirstTwentySeconds) {
+  constexpr float kInView = 20.0f;
+  for (const char* scene : {game::scenes::kSniperForest, game::scenes::kSniperSnow, game::scenes::kAutumnForest}) {
+    std::vector<LevelSpec> levels;
+    for (const LevelSpec& l : Shipped())
+      if (l.scene == scene) levels.push_back(l);
+    const content::Terrain ground = content::TerrainFor(content::StyleOfScene(scene), levels);
+    for (const LevelSpec& l : levels) {
+      const content::StandFrame stand = content::StandFrame::Of(l);
+      const sc::Vector3 eye = ground.OnGround(stand.origin, 1.6f);
+      for (size_t i = 0; i < l.creatures.size(); ++i) {
+        const CreatureSpec& c = l.creatures[i];
+        if (c.role != CreatureRole::RunAway || !c.goal) continue;
+        const sc::Vector2 from = stand.Point(c.spawn), to = stand.Point(*c.goal);
+        const float speed = c.respondInStart ? c.runSpeed : c.walkSpeed;
+        const float length = glm::length(to - from);
+        const float watched = std::min(length, kInView * speed);  // metres of the run
+        // Its back, a metre up, every metre of the way.
+        float hiddenAt = -1.0f;
+        for (float m = 0.0f; m <= watched && hiddenAt < 0.0f; m += 1.0f)
+          if (!ground.LineClear(eye, ground.OnGround(from + (to - from) * (m / length), 1.0f))) hiddenAt = m;
+        EXPECT_LT(hiddenAt, 0.0f) << scene << " mode " << game::ModeIndex(l.mode) << " level " << l.level << " creature " << i + 1
+                                  << " " << c.species << " drops out of sight " << hiddenAt / speed << " s into its run";
+      }
+    }
+  }
+}
+
 }  // namespace
+

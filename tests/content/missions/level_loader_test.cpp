@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"goal", [](json& d) { Creature(d).erase("goal"); },
                 "levels_dino.json: level 9: creatures[0].goal: missing: a runner needs the place it flees to"},
         BadCase{"behaviour", [](json& d) { Creature(d)["behaviour"] = "dance"; },
-                "levels_dino.json: level 9: creatures[0].behaviour: must be one of runAway, charge, attackBystander, fly"},
+                "levels_dino.json: level 9: creatures[0].behaviour: 'dance' is not one of runAway, charge, attackBystander, "
+                "fly"},
         BadCase{"charger", [](json& d) { Creature(d) = json::parse(R"({"species": "T-Rex", "health": 100,
                    "behaviour": "charge", "runSpeed": 7, "spawn": {"bearing": 0, "distance": 150}})"); },
                 "levels_dino.json: level 9: creatures[0].attackDistance: must be above 0: it strikes from this distance"},
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LevelLoader, TextThatIsNotJsonOrAMissingFileIsAMessage) {
   EXPECT_EQ(ParseLevels("{\"mode\": 0, \"levels\": [", "levels_wild.json").error,
-            "levels_wild.json: not valid JSON (byte 24)");
+            "levels_wild.json: levels[0]: not valid JSON: unexpected end of input (byte 24)");
   EXPECT_EQ(ParseLevels("[1, 2]", "levels_wild.json").error, "levels_wild.json: (top): must be an object");
   EXPECT_EQ(content::LoadLevels("data/levels_none.json").error, "data/levels_none.json: no such content file");
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <string>
 #include <vector>
@@ -7,27 +6,14 @@
 #include "engine/core/routine.h"
 #include "engine/net/net_system.h"
 #include "tests/engine/net/local_http_server.h"
+#include "tests/engine/net/picture_fixtures.h"
 #include "tests/support/headless_world.h"
 
 namespace sc {
 namespace {
 
 using test::HttpResponse;
-
-std::string MakePng(int w, int h) {
-  std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
-  for (size_t i = 0; i < pixels.size(); i += 4) {
-    pixels[i] = 200;
-    pixels[i + 1] = 10;
-    pixels[i + 2] = 30;
-    pixels[i + 3] = 255;
-  }
-  std::string png;
-  stbi_write_png_to_func(
-      [](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
-      &png, w, h, 4, pixels.data(), w * 4);
-  return png;
-}
+using test::MakePng;
 
 class WebRequestTest : public test::HeadlessWorldTest {
  protected:
@@ -193,6 +179,24 @@ TEST_F(WebRequestTest, PicturesAreDecodedWithinTheirBounds) {
   RunUntilDone(missing);
   EXPECT_TRUE(missing->isHttpError());
   EXPECT_FALSE(missing->image());
+}
+
+TEST_F(WebRequestTest, PicturesAreShrunkToTheirFitAsTheyArrive) {
+  server.Route("/big.png", HttpResponse::Body(200, MakePng(2000, 1000), "image/png"));
+  server.Route("/big.jpg", HttpResponse::Body(200, test::MakeJpeg(test::JpegSpec{640, 480}), "image/jpeg"));
+  server.Route("/small.png", HttpResponse::Body(200, MakePng(3, 2), "image/png"));
+  struct Case {
+    const char* path;
+    int width, height;
+  };
+  for (const Case& c : {Case{"/big.png", 460, 230}, Case{"/big.jpg", 460, 345}, Case{"/small.png", 3, 2}}) {
+    WebRequestPtr req = net.GetImage(server.Url(c.path), {460, 460});
+    RunUntilDone(req);
+    ASSERT_TRUE(req->succeeded()) << c.path << ": " << req->error();
+    EXPECT_EQ(req->image()->width, c.width) << c.path;
+    EXPECT_EQ(req->image()->height, c.height) << c.path;
+    EXPECT_EQ(req->image()->rgba.size(), static_cast<size_t>(c.width) * c.height * 4) << c.path;
+  }
 }
 
 TEST_F(WebRequestTest, RequestsStillRunningWhenTheWorldEndsAreCancelled) {

@@ -77,6 +77,31 @@ TEST_F(DeploymentSettingsTest, BadOrMissingFilesGiveDefaultsAndAnError) {
   EXPECT_EQ(DeploymentSettings::Get().productName, "Scope & Claw");
 }
 
+TEST_F(DeploymentSettingsTest, HostileFilesAreRefusedNamingTheField) {
+  struct Case {
+    std::string text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"adverts": {"testMode": 1e400}})", "adverts.testMode: number 1e400 is out of range"},
+      {R"({"adverts": {"testMode": -1e400}})", "adverts.testMode: number -1e400 is out of range"},
+      {R"({"adverts": {"testMode": 3e9}})", "'adverts.testMode' must be true or false"},
+      {R"({"productName": 7})", "'productName' must be a string"},
+      {R"({"adverts": {"testDeviceIds": {}}})", "'adverts.testDeviceIds' must be a list"},
+      {R"({"adverts": {"testDeviceIds": )" + std::string(10000, '[') + std::string(10000, ']') + "}}",
+       "adverts.testDeviceIds[0][0]"},
+      {"{\"productName\": \"Hunt\xff\"}", "productName: not valid JSON: invalid string: ill-formed UTF-8 byte"},
+      {"", "empty: no JSON document"},
+  };
+  for (const Case& c : cases) {
+    DeploymentSettings s;
+    std::string error;
+    EXPECT_FALSE(DeploymentSettings::Parse(c.text, s, error)) << c.error;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    EXPECT_EQ(s.productName, DeploymentSettings{}.productName);
+  }
+}
+
 TEST_F(DeploymentSettingsTest, TheShippedFileIsFoundAndValid) {
   LogCapture log;
   EXPECT_TRUE(DeploymentSettings::Load());  // found from the test executable's folder upwards

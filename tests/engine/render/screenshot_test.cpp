@@ -26,6 +26,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_bleed_effect.h"
+#include "engine/ui/immediate_gui.h"
 
 namespace sc {
 namespace {
@@ -44,6 +45,8 @@ struct Shot {
   Vector2 sphereOnScreen{0.0f};
   float sphereRadius = 0;  // pixels
   int uiQuads = 0;
+  int lines = 0;         // drawn by wireframe cameras
+  int guiDrawLists = 0;  // immediate-mode GUI
 
   // x, y in pixels from the bottom-left, like the engine's screen points.
   Rgb At(float x, float y) const {
@@ -91,13 +94,18 @@ class ScreenshotTest : public ::testing::Test {
   // Builds the scene (one headless frame), lets `adjust` change it, then runs `frames` frames
   // in a 1280 × 720 window and reads back the screenshot of the last.
   Shot Take(const std::string& name, const std::function<void(World&)>& adjust = {}, int frames = 4) {
-    Shot shot;
     Random::Seed(99);
     World world;
     world.scenes().Register(game::scenes::kRenderTest, content::BuildRenderTestScene);
     world.scenes().LoadScene(game::scenes::kRenderTest);
     world.Step(1.0f / 60.0f);
     if (adjust) adjust(world);
+    return Run(world, name, frames);
+  }
+
+  // Runs `frames` frames of the world in a 1280 × 720 window and reads back the last.
+  Shot Run(World& world, const std::string& name, int frames = 4) {
+    Shot shot;
     WindowOptions options;
     options.frames = frames;
     options.screenshotPath = (dir_ / (name + ".png")).string();
@@ -112,7 +120,11 @@ class ScreenshotTest : public ::testing::Test {
       if (c->depth > 0)
         if (GameObject* gun = GameObject::Find("Weapon"))
           shot.weaponOnScreen = Vector2(c->WorldToScreenPoint(gun->transform().position()));
-    if (auto* rs = world.FindService<RenderSystem>()) shot.uiQuads = rs->stats().uiQuads;
+    if (auto* rs = world.FindService<RenderSystem>()) {
+      shot.uiQuads = rs->stats().uiQuads;
+      shot.lines = rs->stats().lines;
+      shot.guiDrawLists = rs->stats().guiDrawLists;
+    }
     if (GameObject* sphere = GameObject::Find("Sphere")) {
       const Camera* cam = Camera::main();
       const Vector3 c = sphere->transform().position();
@@ -319,6 +331,86 @@ TEST_F(ScreenshotTest, InterfaceClipsAndFillsOnScreen) {
   EXPECT_TRUE(Near(s.At(750, 500), Color::White(), 2));
   EXPECT_FALSE(Near(s.At(850, 600), Color::White(), 30));
   EXPECT_FALSE(Near(s.At(850, 500), Color::White(), 30));
+}
+
+// A white box turned toward a camera that clears to black.
+void BuildBoxView(World& world, bool wireframe) {
+  GameObject* eye = world.CreateGameObject("Eye");
+  eye->SetTag("MainCamera");
+  eye->transform().SetPosition({0, 0, -4});
+  auto* cam = eye->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::Black();
+  cam->wireframe = wireframe;
+  GameObject* box = world.CreateGameObject("Box");
+  box->transform().SetRotation(math::Euler(25, 35, 0));
+  box->AddComponent<MeshRenderer>(meshes::Share(meshes::Box(Vector3(1.6f))), Material::Unlit(Color::White()));
+}
+
+TEST_F(ScreenshotTest, WireframeCameraDrawsOnlyTheEdgesOfTheBox) {
+  Shot shots[2];
+  for (bool wire : {false, true}) {
+    World world;
+    BuildBoxView(world, wire);
+    shots[wire] = Run(world, wire ? "wire" : "filled", 2);
+    ASSERT_EQ(shots[wire].code, 0);
+  }
+  const Shot &filled = shots[0], &wire = shots[1];
+  EXPECT_EQ(filled.lines, 0);
+  EXPECT_GT(wire.lines, 0);
+  const auto lit = [](const Shot& s, int x, int y) {
+    const Rgb p = s.At(static_cast<float>(x), static_cast<float>(y));
+    return p.r + p.g + p.b > 60;
+  };
+  int boxPixels = 0, linePixels = 0, strayPixels = 0;
+  for (int y = 1; y < filled.height - 1; ++y)
+    for (int x = 1; x < filled.width - 1; ++x) {
+      boxPixels += lit(filled, x, y);
+      if (!lit(wire, x, y)) continue;
+      ++linePixels;
+      bool nearBox = false;  // lines lie on the filled box, give or take a pixel of rasterisation
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) nearBox = nearBox || lit(filled, x + dx, y + dy);
+      strayPixels += !nearBox;
+    }
+  const int total = filled.width * filled.height;
+  EXPECT_GT(boxPixels, total / 10) << "the filled box fills the middle of the view";
+  EXPECT_GT(linePixels, 1000) << "its edges are drawn";
+  EXPECT_LT(linePixels, boxPixels / 4) << "but not its faces";
+  EXPECT_GT(total - linePixels, total * 95 / 100) << "mostly background";
+  EXPECT_EQ(strayPixels, 0);
+}
+
+// A panel down the left side of the screen, with a label and a button.
+class GuiPanel : public Component {
+ public:
+  void OnGUI() override {
+    gui::SetColor(Color(1, 1, 0, 1));
+    gui::Box({0, 0, 240, static_cast<float>(Screen::height)}, "Velociraptor");
+    gui::Label({5, 20, 200, 20}, "KEYS:");
+    gui::Button({60, 270, 120, 20}, "Cam Free");
+  }
+};
+
+TEST_F(ScreenshotTest, ImmediateGuiPanelIsDrawnOverTheSceneOnly) {
+  const Shot base = Take("no_panel");
+  const Shot panel = Take("panel", [](World& w) { w.CreateGameObject("Viewer")->AddComponent<GuiPanel>(); });
+  ASSERT_EQ(base.code, 0);
+  ASSERT_EQ(panel.code, 0);
+  EXPECT_EQ(base.guiDrawLists, 0);
+  EXPECT_GT(panel.guiDrawLists, 0);
+  int changedInside = 0, changedOutside = 0, yellow = 0;
+  for (int y = 0; y < base.height; ++y)
+    for (int x = 0; x < base.width; ++x) {
+      const Rgb a = base.At(static_cast<float>(x), static_cast<float>(y));
+      const Rgb b = panel.At(static_cast<float>(x), static_cast<float>(y));
+      const bool changed = a.r != b.r || a.g != b.g || a.b != b.b;
+      (x < 240 ? changedInside : changedOutside) += changed;
+      if (x < 240 && y > base.height - 40) yellow += b.r > 200 && b.g > 200 && b.b < 80;  // title and label
+    }
+  EXPECT_GT(changedInside, 240 * 720 / 2) << "the box darkens the left strip";
+  EXPECT_EQ(changedOutside, 0);
+  EXPECT_GT(yellow, 20) << "the texts are yellow";
 }
 
 TEST_F(ScreenshotTest, WindowFailureIsOneMessageAndExitCodeTwo) {

@@ -35,7 +35,8 @@ TEST(SdlInputTest, KeysMapToKeyCodes) {
       {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},         {SDLK_0, KeyCode::Alpha0},
       {SDLK_9, KeyCode::Alpha9},      {SDLK_F11, KeyCode::F11},     {SDLK_SPACE, KeyCode::Space},
       {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_UP, KeyCode::UpArrow},  {SDLK_LSHIFT, KeyCode::LeftShift},
-      {SDLK_RETURN, KeyCode::Return}, {SDLK_CAPSLOCK, KeyCode::None},
+      {SDLK_RETURN, KeyCode::Return}, {SDLK_KP_1, KeyCode::Alpha1}, {SDLK_KP_9, KeyCode::Alpha9},
+      {SDLK_KP_0, KeyCode::Alpha0},   {SDLK_CAPSLOCK, KeyCode::None},
   };
   for (auto [sdl, key] : cases) EXPECT_EQ(KeyFromSdl(sdl), key) << sdl;
 }
@@ -78,6 +79,43 @@ TEST(SdlInputTest, MouseIsPointerAndTouchZeroWhileLeftHeld) {
   EXPECT_TRUE(in.GetMouseButton(1));
   EXPECT_FALSE(in.GetMouseButton(0));
   EXPECT_EQ(in.touchCount(), 0);
+}
+
+SDL_Event Wheel(int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = y;
+  e.wheel.direction = direction;
+  e.wheel.which = which;
+  return e;
+}
+
+TEST(SdlInputTest, WheelIsTheScrollAxisAndMiddleAndRightButtonsAreTwoAndOne) {
+  SdlInputTranslator tr;
+  tr.SetSizes(1280, 720, 1280, 720);
+  InputState in;
+  const std::pair<SDL_Event, float> wheels[] = {
+      {Wheel(1), 0.1f}, {Wheel(-2), -0.2f}, {Wheel(1, SDL_MOUSEWHEEL_FLIPPED), -0.1f},
+      {Wheel(3, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID), 0.0f}};
+  for (const auto& [event, axis] : wheels) {
+    tr.Handle(event, in);
+    in.Sample();
+    EXPECT_FLOAT_EQ(in.GetAxis("Mouse ScrollWheel"), axis) << event.wheel.y;
+  }
+  in.Sample();
+  EXPECT_FLOAT_EQ(in.GetAxis("Mouse ScrollWheel"), 0.0f) << "one frame per turn";
+
+  const std::pair<Uint8, int> buttons[] = {{SDL_BUTTON_LEFT, 0}, {SDL_BUTTON_RIGHT, 1}, {SDL_BUTTON_MIDDLE, 2},
+                                           {SDL_BUTTON_X1, -1}};
+  for (auto [sdl, index] : buttons) EXPECT_EQ(MouseButtonFromSdl(sdl), index);
+  tr.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_MIDDLE), in);
+  in.Sample();
+  EXPECT_TRUE(in.GetMouseButtonDown(2));
+  EXPECT_FALSE(in.GetMouseButton(0));
+  EXPECT_EQ(in.touchCount(), 0) << "only the left button touches";
+  tr.Handle(Mouse(SDL_MOUSEBUTTONUP, 5, 5, SDL_BUTTON_MIDDLE), in);
+  in.Sample();
+  EXPECT_TRUE(in.GetMouseButtonUp(2));
 }
 
 TEST(SdlInputTest, FingersAreTouchesFromOneAndReuseFreedIds) {

@@ -1,4 +1,5 @@
-// A process killed in the middle of a run of writes loses no write that had returned.
+// A process killed in the middle of a run of writes loses no write that had returned, and leaves
+// its profile unlocked.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -96,6 +97,57 @@ TEST(ProfileCrashTest, EveryReturnedSetSurvivesSigkill) {
   }
   EXPECT_EQ(missing, 0) << "of " << acked + 1 << " acknowledged sets";
   EXPECT_FALSE(std::filesystem::exists(path + ".corrupt-1"));
+}
+
+// Child: opens the profile, sets one value, says so on the pipe, then waits to be killed.
+[[noreturn]] void HoldUntilKilled(const std::string& path, int ackFd, int waitFd) {
+  ProfileStore store(path);
+  const int32_t ack = store.IsInMemory() ? -1 : 1;
+  store.SetInt("coins", 7);
+  if (write(ackFd, &ack, sizeof ack) != static_cast<ssize_t>(sizeof ack)) _exit(3);
+  char never;
+  while (read(waitFd, &never, 1) != 0) {
+  }
+  _exit(0);
+}
+
+TEST(ProfileCrashTest, AKilledGameLeavesItsProfileUnlocked) {
+  test::TempDir dir;
+  const std::string path = dir.File("profile.db");
+  int acks[2];
+  int hold[2];
+  ASSERT_EQ(pipe(acks), 0);
+  ASSERT_EQ(pipe(hold), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(acks[0]);
+    close(hold[1]);
+    HoldUntilKilled(path, acks[1], hold[0]);
+  }
+  close(acks[1]);
+  close(hold[0]);
+  int32_t ack = 0;
+  ASSERT_TRUE(ReadAck(acks[0], ack));
+  ASSERT_EQ(ack, 1) << "the child had the file";
+  {
+    LogCapture log;
+    ProfileStore second(path);
+    EXPECT_TRUE(second.IsInMemory()) << "another process holds the profile";
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(second.GetInt("coins", 0), 7);
+  }
+  ASSERT_EQ(kill(child, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  close(acks[0]);
+  close(hold[1]);
+
+  LogCapture log;
+  ProfileStore store(path);
+  EXPECT_FALSE(store.IsInMemory());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+  EXPECT_EQ(store.GetInt("coins", 0), 7);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // Opening a damaged or unusable profile location.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -129,6 +134,66 @@ TEST(ProfileLocationTest, UnopenableLocationFallsBackToMemoryAndTouchesNothing) 
   EXPECT_EQ(ReadBytes(dir.File("plain-file")), "not a directory");
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("a-directory.db")));
   EXPECT_FALSE(std::filesystem::exists(dir.File("a-directory.db.corrupt-1")));
+}
+
+// A listening-free Unix socket bound at `path`; the descriptor closes at scope end.
+class SocketFile {
+ public:
+  explicit SocketFile(const std::string& path) : fd_(socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    EXPECT_LT(path.size(), sizeof addr.sun_path);
+    std::strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    EXPECT_EQ(bind(fd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0) << path;
+  }
+  ~SocketFile() { close(fd_); }
+  SocketFile(const SocketFile&) = delete;
+  SocketFile& operator=(const SocketFile&) = delete;
+
+ private:
+  int fd_;
+};
+
+// A FIFO would block the header read (and SQLite) forever; devices and sockets are no databases.
+TEST(ProfileLocationTest, NonRegularFilesAreRefusedWithOneLineAndLeftAlone) {
+  TempDir dir;
+  ASSERT_EQ(mkfifo(dir.File("fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir.File("fifo"), dir.File("link-to-fifo"));
+  SocketFile socketFile(dir.File("socket"));
+  {
+    ProfileStore seed(dir.File("with-fifo-wal.db"));
+    seed.SetInt("coins", 5);
+  }
+  std::filesystem::remove(dir.File("with-fifo-wal.db.lock"));  // left by the seeding store
+  ASSERT_EQ(mkfifo(dir.File("with-fifo-wal.db-wal").c_str(), 0600), 0);
+
+  struct Case {
+    std::string path;
+    const char* named;  // the log line says what the file is
+  };
+  const Case cases[] = {
+      {dir.File("fifo"), "FIFO"},
+      {dir.File("link-to-fifo"), "FIFO"},
+      {dir.File("socket"), "socket"},
+      {"/dev/null", "device"},
+      {dir.File("with-fifo-wal.db"), "FIFO"},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    ProfileStore store(c.path);
+    EXPECT_TRUE(store.IsInMemory()) << c.path;
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning) + log.Count(LogLevel::Info), 1) << c.path;
+    EXPECT_TRUE(log.Contains(c.path)) << c.path;
+    EXPECT_TRUE(log.Contains(c.named)) << c.path;
+    EXPECT_TRUE(store.SetInt("coins", 9));
+    EXPECT_EQ(store.GetInt("coins", 0), 9);
+    for (const char* suffix : {"-journal", "-shm", ".lock", ".corrupt-1"}) {
+      EXPECT_FALSE(std::filesystem::exists(c.path + suffix)) << c.path << suffix;
+    }
+  }
+  EXPECT_EQ(std::filesystem::status(dir.File("fifo")).type(), std::filesystem::file_type::fifo);
+  EXPECT_EQ(std::filesystem::status(dir.File("with-fifo-wal.db-wal")).type(), std::filesystem::file_type::fifo);
+  EXPECT_FALSE(std::filesystem::exists("/dev/null-wal"));
 }
 
 }  // namespace

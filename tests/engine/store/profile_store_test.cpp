@@ -1,7 +1,9 @@
 #include "engine/store/profile_store.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -133,6 +135,38 @@ TEST(ProfileStoreTest, DeleteKeyAndDeleteAll) {
   ProfileStore store(path);
   EXPECT_FALSE(store.HasKey("b"));
   EXPECT_FALSE(store.HasKey("c"));
+}
+
+// Another writer (an older build, a tool) may have stored integers wider than 32 bits.
+TEST(ProfileStoreTest, WideStoredIntegersReadClampedToTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  const std::pair<int64_t, int> cases[] = {
+      {int64_t{kMax} + 1, kMax}, {(int64_t{1} << 32) + 5, kMax}, {int64_t{1} << 40, kMax},
+      {std::numeric_limits<int64_t>::max(), kMax}, {int64_t{kMin} - 1, kMin},
+      {-(int64_t{1} << 32), kMin}, {kMin, kMin}, {kMax, kMax}, {-7, -7},
+  };
+  TempDir dir;
+  const std::string path = dir.File("profile.db");
+  ProfileStore(path).SetInt("created", 1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* insert = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO profile VALUES (?1, 'int', ?2)", -1, &insert, nullptr), SQLITE_OK);
+  for (const auto& [stored, expected] : cases) {
+    const std::string key = std::to_string(stored);
+    sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int64(insert, 2, stored);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  sqlite3_close(db);
+
+  ProfileStore store(path);
+  for (const auto& [stored, expected] : cases) {
+    EXPECT_EQ(store.GetInt(std::to_string(stored), 0), expected) << "stored " << stored;
+  }
 }
 
 // Saves and restores the variables that decide the profile location.

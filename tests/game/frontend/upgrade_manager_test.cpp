@@ -1,5 +1,6 @@
 #include "game/frontend/upgrade_manager.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "tests/game/frontend/menu_scene.h"
@@ -109,6 +110,32 @@ TEST_F(UpgradeManagerTest, PrevStopsAtTheFirstGunAndNextAtTheLast) {
   armoury_->OnBtnClick("Btn_NextUpgrade");
   StepSeconds(0.2f);
   EXPECT_EQ(armoury_->mi_GunID, 4);
+}
+
+TEST_F(UpgradeManagerTest, AStoredGunOutsideTheCatalogueShowsGunOneAndPlaysWithIt) {
+  for (const bool sniper : {true, false})
+    for (const int stored : {999, 5, 0, -5}) {
+      SCOPED_TRACE(fmt::format("{} gun {}", sniper ? "sniper" : "assault", stored));
+      (sniper ? StaticVariables::mi_Selected_Sniper : StaticVariables::mi_Selected_Assault) = stored;
+      StaticVariables::mi_CurrentLevel = 2;
+      if (menu_) {
+        world.scenes().LoadScene("0_Menu");
+        Step(2);
+        StaticVariables::mi_Guntype = sniper ? GunKind::Sniper : GunKind::Assault;
+        menu_->CallGotoUpgrade();
+        StepSeconds(kEntryDisplay);
+      } else {
+        OpenArmoury(sniper ? 1 : 2);
+      }
+      EXPECT_EQ(armoury_->mi_GunID, 1);
+      EXPECT_TRUE(Model(sniper, 1)->activeSelf());
+      EXPECT_EQ(ShownModels(sniper), 1);
+      EXPECT_TRUE((sniper ? armoury_->mg_BtnNextS : armoury_->mg_BtnNextA)->activeSelf());
+      EXPECT_FALSE((sniper ? armoury_->mg_BtnPrevS : armoury_->mg_BtnPrevA)->activeSelf());
+      TapArmoury("Btn_Play");
+      EXPECT_EQ((sniper ? StaticVariables::mi_Selected_Sniper : StaticVariables::mi_Selected_Assault).get(), 1)
+          << "the launch stores gun 1";
+    }
 }
 
 TEST_F(UpgradeManagerTest, BuyingNeedsThePriceAndMayLeaveNothing) {

@@ -87,6 +87,24 @@ TEST_F(GameManagerTest, XRayPopupOnDinoLevelFourOnlyWithAnXRayGun) {
   sc::Time::timeScale = 1.0f;
 }
 
+TEST_F(GameManagerTest, AStoredGunOutsideTheRigsArmsGunOne) {
+  Build(1, 5);
+  LevelInfo* level = SniperLevel(2, 5);
+  level->SniperInfo.mb_XRayMode = true;
+  gm->mg_BtnXRay = Make("Btn_XRay");
+  Begin();
+  for (int stored : {999, 3, 0, -5}) {
+    SV::mi_Selected_Sniper = stored;
+    sniperRig->SetActive(false);
+    gm->mg_BtnXRay->SetActive(false);
+    gm->Set_InitialProperties();
+    EXPECT_EQ(gm->mi_SelectedGun, 1) << stored;
+    EXPECT_TRUE(sniperRig->activeSelf()) << stored;
+    EXPECT_FALSE(gm->mg_BtnXRay->activeSelf()) << "gun 1 has no x-ray scope: " << stored;
+    for (auto& d : level->SniperInfo.mlist_Dinos) EXPECT_EQ(d->mg_Player.get(), sniperRig) << stored;
+  }
+}
+
 TEST_F(GameManagerTest, ForestThemePlaysInAnUnlistedScene) {
   Build(1);
   // The test scene's name matches none of the listed mission scenes.

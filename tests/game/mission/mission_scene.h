@@ -77,6 +77,10 @@ class MissionScene : public sc::test::HeadlessWorldTest {
     gm->mg_SniperGuns.emplace_back(gun);
     rifle = gun->AddComponent<genericShooter>();
     ray = Make("rayfirer", gun)->AddComponent<raycastfire>();
+    // A second, bare rig: the x-ray rules key on a selected gun 2.
+    secondSniperRig = Make("Sniper2", gm->mg_SniperObj.get());
+    secondSniperRig->SetActive(false);
+    gm->mg_SniperGuns.emplace_back(Make("Gun", secondSniperRig));
     gm->mg_AssaultObj = Make("Assaults", root);
     assaultRig = Make("Assault1", gm->mg_AssaultObj.get());
     assaultRig->SetActive(false);
@@ -138,6 +142,7 @@ class MissionScene : public sc::test::HeadlessWorldTest {
   sc::GameObject* root = nullptr;
   sc::GameObject* levels = nullptr;
   sc::GameObject* sniperRig = nullptr;
+  sc::GameObject* secondSniperRig = nullptr;
   sc::GameObject* assaultRig = nullptr;
   GameManager* gm = nullptr;
   LevelManager* lm = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // A headless world with an in-memory profile, known deployment settings and an empty record of
 // opened addresses, plus the advert component's scene: AdManager with its panel, three
-// mini-advert buttons (PromoApp, Button, UiImage) and a loading overlay.
+// mini-advert buttons (PromoApp, Button, UiImage, a 100x100 rect) and a loading overlay.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/platform/platform.h"
 #include "engine/store/profile_store.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "game/profile/static_variables.h"
 #include "game/services/ad_manager.h"
@@ -59,6 +60,7 @@ class ServicesTest : public sc::test::HeadlessWorldTest {
 
   sc::GameObject* MakePromoButton(const std::string& name, sc::GameObject* parent) {
     sc::GameObject* obj = Make(name, parent);
+    obj->AddComponent<sc::RectTransform>();  // 100x100: the size pictures are shrunk to
     obj->AddComponent<sc::Button>();
     auto* promo = obj->AddComponent<PromoApp>();
     promo->_image = obj->AddComponent<sc::UiImage>();

@@ -1,7 +1,6 @@
 #include "game/services/xml_menu.h"
 
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <array>
 #include <functional>
@@ -12,23 +11,17 @@
 #include "engine/net/net_system.h"
 #include "game/services/promo_list.h"
 #include "tests/engine/net/local_http_server.h"
+#include "tests/engine/net/picture_fixtures.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace game {
 namespace {
 
 using sc::test::HttpResponse;
+using sc::test::MakePng;
 
 constexpr int kFramesPerCloseDelay = 300;  // 5 s at 60 frames per second
-
-std::string MakePng(int w, int h) {
-  std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4, 200);
-  std::string png;
-  stbi_write_png_to_func(
-      [](void* ctx, void* data, int size) { static_cast<std::string*>(ctx)->append(static_cast<char*>(data), size); },
-      &png, w, h, 4, pixels.data(), w * 4);
-  return png;
-}
+constexpr size_t kButtonPictureBytes = 100 * 100 * 4;  // the most a fixture button's picture takes
 
 struct AppFields {
   std::string link = "https://promo.example.com/game";
@@ -82,10 +75,15 @@ class XmlMenuTest : public test::ServicesTest {
       closeButton->SetActive(false);
       panel->SetActive(false);
       menu = Make("XMLMenu")->AddComponent<XMLMenu>();
-      menu->_promoButton = sc::Prefab("PromoButton", [this] { return MakePromoButton("PromoButton", nullptr); });
+      menu->_promoButton = sc::Prefab("PromoButton", [this] {
+        sc::GameObject* button = MakePromoButton("PromoButton", nullptr);
+        button->GetComponent<sc::RectTransform>()->sizeDelta = promoButtonSize;
+        return button;
+      });
       menu->_parent = content;
       menu->_menuadd = panel;
       menu->_closemenuadbutton = closeButton;
+      menu->_pictureBudgetBytes = pictureBudgetBytes;
     });
   }
   void StartWithList(const std::string& body) {
@@ -123,6 +121,8 @@ class XmlMenuTest : public test::ServicesTest {
 
   sc::NetSystem& net;
   sc::test::LocalHttpServer server;
+  sc::Vector2 promoButtonSize{100.0f, 100.0f};
+  size_t pictureBudgetBytes = kPromoPictureBudgetBytes;
   AdManager* ads = nullptr;
   XMLMenu* menu = nullptr;
   sc::GameObject* content = nullptr;
@@ -202,9 +202,19 @@ TEST_F(XmlMenuTest, ShowFlagZeroShowsNoPanelAndMovesOnFiveSecondsLater) {
   EXPECT_EQ(ads->MiniadButton1->GetComponent<PromoApp>()->_url, "https://promo.example.com/m1");
 }
 
-TEST_F(XmlMenuTest, FailedPictureKeepsTheAddressAndClosesByItself) {
+// A picture that does not arrive or does not decode leaves its button without one, and the panel
+// closes by itself.
+struct BadPicture {
+  const char* name;
+  HttpResponse response;
+};
+
+class BadPromoPictureTest : public XmlMenuTest, public testing::WithParamInterface<BadPicture> {};
+
+TEST_P(BadPromoPictureTest, KeepsTheAddressAndClosesByItself) {
+  server.Route("/bad", GetParam().response);
   AppFields f;
-  f.image = server.Url("/missing.png");
+  f.image = server.Url("/bad");
   StartWithList(ListXml(AppXml(f)));
   sc::GameObject* panel = nullptr;
   RunUntil([&] {
@@ -213,10 +223,90 @@ TEST_F(XmlMenuTest, FailedPictureKeepsTheAddressAndClosesByItself) {
   });
   const std::vector<PromoApp*> buttons = PromoButtons();
   ASSERT_EQ(buttons.size(), 1u);
+  EXPECT_TRUE(buttons[0]->gameObject().activeSelf());
   EXPECT_FALSE(buttons[0]->_image->sprite);
   EXPECT_EQ(buttons[0]->_url, "https://promo.example.com/game");
   const int frames = RunUntilMenu();
   EXPECT_GE(frames, kFramesPerCloseDelay - 1);
+  EXPECT_LE(frames, kFramesPerCloseDelay + 2);
+}
+
+std::string HalfOf(std::string bytes) {
+  bytes.resize(bytes.size() / 2);
+  return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, BadPromoPictureTest,
+    testing::Values(
+        BadPicture{"Missing", HttpResponse::Body(404, "none")},
+        BadPicture{"SixteenBitPgm", HttpResponse::Body(200, sc::test::Pgm16(), "image/x-portable-graymap")},
+        BadPicture{"SixteenBitPng", HttpResponse::Body(200, MakePng(sc::test::PngSpec{8, 8, 6, 16}), "image/png")},
+        BadPicture{"TruncatedJpeg",
+                   HttpResponse::Body(200, HalfOf(sc::test::MakeJpeg(sc::test::JpegSpec{64, 64})), "image/jpeg")},
+        BadPicture{"HeaderOf20000x20000",
+                   HttpResponse::Body(200, sc::test::PngHeaderOnly(20000, 20000), "image/png")}),
+    [](const testing::TestParamInfo<BadPicture>& param) { return std::string(param.param.name); });
+
+TEST_F(XmlMenuTest, LargePictureIsShrunkToItsButton) {
+  server.Route("/large.png", HttpResponse::Body(200, MakePng(2000, 1000), "image/png"));
+  promoButtonSize = {460.0f, 460.0f};
+  AppFields f;
+  f.image = server.Url("/large.png");
+  StartWithList(ListXml(AppXml(f)));
+  RunUntil([this] { return MiniButtonsSetUp(); });
+
+  const std::vector<PromoApp*> buttons = PromoButtons();
+  ASSERT_EQ(buttons.size(), 1u);
+  ASSERT_TRUE(buttons[0]->_image->sprite);
+  const sc::Image& shown = *buttons[0]->_image->sprite->image;
+  EXPECT_EQ(shown.width, 460);
+  EXPECT_EQ(shown.height, 230);
+  // The shrunk panel picture and three 2x2 mini pictures, nothing else.
+  EXPECT_EQ(menu->pictureBudget().used(), size_t{460} * 230 * 4 + 3 * (2 * 2 * 4));
+}
+
+TEST_F(XmlMenuTest, ListOfTenThousandEntriesReadsOnlyWhatThePanelShows) {
+  sc::LogCapture log;
+  const std::string entry = "<app><a>https://p.example/g</a><a>" + server.Url("/promo.png") + "</a><a>1</a></app>";
+  std::string apps;
+  for (int i = 0; i < 10000; ++i) apps += entry;
+  ASSERT_LT(apps.size(), net.limits().maxTextBytes);
+  StartWithList(ListXml(apps));
+  RunUntil([&log] { return log.Contains("Loading Menu Ad"); });
+
+  EXPECT_EQ(PromoButtons().size(), XMLMenu::kDefaultMaxEntries);
+  EXPECT_EQ(server.requestCount(), 1 + static_cast<int>(XMLMenu::kDefaultMaxEntries));  // the list, 3 pictures
+  EXPECT_EQ(menu->pictureBudget().used(), XMLMenu::kDefaultMaxEntries * (4 * 2 * 4));
+  EXPECT_LE(menu->pictureBudget().peak(), 4 * kButtonPictureBytes);  // one reservation on top of what is held
+  EXPECT_TRUE(log.Contains("more than 3 entries"));
+}
+
+TEST_F(XmlMenuTest, PicturesOverTheBudgetAreNotFetched) {
+  pictureBudgetBytes = kButtonPictureBytes;  // room for one picture reservation at a time
+  sc::LogCapture log;
+  StartWithList(ListXml(AppXml({}) + AppXml({})));
+  RunUntil([&log] { return log.Contains("Loading Menu Ad"); });
+
+  // The first panel picture fits; the mini pictures and the second panel picture would go over.
+  const std::vector<PromoApp*> buttons = PromoButtons();
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_TRUE(buttons[0]->_image->sprite);
+  EXPECT_FALSE(buttons[1]->_image->sprite);
+  for (PromoApp* mini : MiniButtons()) EXPECT_FALSE(mini->_image->sprite);
+  EXPECT_EQ(server.requestCount(), 2);  // the list and one picture
+  const PromoPictureBudget& budget = menu->pictureBudget();
+  EXPECT_EQ(budget.used(), size_t{4 * 2 * 4});
+  EXPECT_LE(budget.peak(), budget.capacity());
+  EXPECT_EQ(budget.refusals(), 7);
+  int budgetLines = 0;
+  for (const sc::LogCapture::Line& line : log.lines())
+    if (line.text.find("over the budget") != std::string::npos) ++budgetLines;
+  EXPECT_EQ(budgetLines, 1);
+  EXPECT_EQ(log.Count(sc::LogLevel::Warning), 0);
+
+  // Its picture was not fetched, so the panel closes by itself.
+  const int frames = RunUntilMenu();
   EXPECT_LE(frames, kFramesPerCloseDelay + 2);
 }
 
@@ -323,6 +413,18 @@ INSTANTIATE_TEST_SUITE_P(
                     ListFailure{"Refused", 200, "", false, 0, "file:///etc/passwd"}),
     [](const testing::TestParamInfo<ListFailure>& param) { return std::string(param.param.name); });
 
+TEST(PromoListReading, ReadsAtMostTheEntriesAsked) {
+  std::string apps;
+  for (int i = 0; i < 5; ++i) apps += "<app><a>" + std::to_string(i) + "</a></app>";
+  const PromoList three = ReadPromoList("<apps>" + apps + "</apps>", 3);
+  ASSERT_EQ(three.apps.size(), 3u);
+  EXPECT_EQ(three.apps[2].promotion.link, "2");
+  EXPECT_TRUE(three.truncated);
+  const PromoList all = ReadPromoList("<apps>" + apps + "</apps>", 5);
+  EXPECT_EQ(all.apps.size(), 5u);
+  EXPECT_FALSE(all.truncated);
+}
+
 TEST(PromoListReading, RateLevelParsesLikeAnInteger) {
   struct Case {
     const char* text;
@@ -335,7 +437,7 @@ TEST(PromoListReading, RateLevelParsesLikeAnInteger) {
 
 TEST(PromoListReading, ChildNodesAreReadByPositionWhateverTheirNames) {
   const PromoList list = ReadPromoList(
-      "<root><apps><app><a>L</a>text<![CDATA[1]]><b>4</b><c><d>deep</d> text</c></app></apps></root>");
+      "<root><apps><app><a>L</a>text<![CDATA[1]]><b>4</b><c><d>deep</d> text</c></app></apps></root>", 3);
   ASSERT_TRUE(list.parsed);
   ASSERT_EQ(list.apps.size(), 1u);
   const PromoEntry& e = list.apps[0];
