@@ -116,7 +116,9 @@ void AddBodyController(CreatureParts& parts) {
   auto eyes = sc::Material::Lit();
   eyes->name = "CreatureEyes";
   eyes->vertexColors = false;
-  parts.skin->sharedMaterials = {body, eyes};
+  // Every level of detail wears them (BodyLodMaterials keeps the coarser ones with the first).
+  parts.body->ForEachComponent<sc::SkinnedMeshRenderer>(
+      [&](sc::SkinnedMeshRenderer& level) { level.sharedMaterials = {body, eyes}; });
   parts.normalMaterial = body;
 
   BodyController* controller = AddController(species, root);

@@ -117,13 +117,14 @@ void anky_csDino::Awake() {
   source = GetComponent<sc::AudioSource>();
   anim = GetComponent<sc::Animator>();
   rg = GetComponent<sc::Rigidbody>();
-  if (!source || !anim || !rg) {
-    sc::Log::Error("anky_csDino: '{}' needs an Animator, an AudioSource and a Rigidbody", sc::PrintableForLog(name()));
+  TakeMeshes();
+  if (!source || !anim || !rg || !lods) {
+    sc::Log::Error("anky_csDino: '{}' needs an Animator, an AudioSource, a Rigidbody and a LODGroup",
+                   sc::PrintableForLog(name()));
     return;
   }
   ready_ = bone.allFound();
   if (!ready_) return;
-  TakeMeshes();
   ApplyScale();
 }
 

@@ -1,6 +1,7 @@
 #include "game/creatures/body_controller.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
 namespace game {
@@ -23,6 +24,7 @@ void BodyController::TakeMeshes() {
     if (r->sharedMaterials.size() > 1) slot.eyes = r->sharedMaterials[1];
     rend.push_back(std::move(slot));
   }
+  lods = GetComponent<sc::LODGroup>();
 }
 
 void BodyController::ApplySkins() {
@@ -49,7 +51,7 @@ void BodyController::ShowTriangleCount() {
 }
 
 void BodyController::ForceLodLevel() {
-  // The creature's level-of-detail group takes LodLevel here (-1: chosen by distance again).
+  if (sc::LODGroup* group = lods.get()) group->ForceLOD(static_cast<int>(LodLevel));
 }
 
 void BodyController::ApplyScale() {

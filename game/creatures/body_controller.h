@@ -15,6 +15,7 @@
 #include "engine/render/material.h"
 
 namespace sc {
+class LODGroup;
 class SkinnedMeshRenderer;
 }  // namespace sc
 
@@ -40,12 +41,10 @@ class BodyController : public sc::Component {
   std::string infos;  // "<n> triangles" of the last visible mesh
   bool AI = false;
 
-  // Whether the controller keeps the body on the ground itself (layer 8).
-  virtual bool followsGround() const { return false; }
-
  protected:
   // Every skinned mesh among the descendants, with the two materials each shows at creation
-  // (the model gives each creature its own body and eye materials).
+  // (the model gives each creature its own body and eye materials), and the level-of-detail
+  // group on this object.
   void TakeMeshes();
   // Material 0 of each mesh gets skin[BodySkin], material 1 eyes[EyesSkin] (an index past the
   // end of its list leaves that material as it is).
@@ -61,6 +60,7 @@ class BodyController : public sc::Component {
     sc::MaterialPtr body, eyes;  // null when the mesh shows fewer materials
   };
   std::vector<MeshSlot> rend;
+  sc::Ref<sc::LODGroup> lods;
 
  private:
   size_t shownTriangles_ = 0;

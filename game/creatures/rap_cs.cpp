@@ -135,13 +135,14 @@ void rap_cs::Awake() {
   source = GetComponent<sc::AudioSource>();
   anim = GetComponent<sc::Animator>();
   rg = GetComponent<sc::Rigidbody>();
-  if (!source || !anim || !rg) {
-    sc::Log::Error("rap_cs: '{}' needs an Animator, an AudioSource and a Rigidbody", sc::PrintableForLog(name()));
+  TakeMeshes();
+  if (!source || !anim || !rg || !lods) {
+    sc::Log::Error("rap_cs: '{}' needs an Animator, an AudioSource, a Rigidbody and a LODGroup",
+                   sc::PrintableForLog(name()));
     return;
   }
   ready_ = bone.allFound();
   if (!ready_) return;
-  TakeMeshes();
   ApplySkins();
   ApplyScale();
 }

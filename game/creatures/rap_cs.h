@@ -34,7 +34,6 @@ class rap_cs : public BodyController {
   void LateUpdate() override;
   void OnTriggerStay(sc::Collider& other) override;
   void OnTriggerExit(sc::Collider& other) override;
-  bool followsGround() const override { return true; }
 
   // Read-back for tools and tests.
   float forwardSpeed() const { return velZ; }

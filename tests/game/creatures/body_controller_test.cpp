@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/physics/box_collider.h"
+#include "engine/render/lod_group.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "game/creatures/anky_cs_dino.h"
 #include "game/creatures/rap_cs.h"
@@ -234,7 +235,7 @@ TEST_F(BodyControllerTest, AnAnkylosaurusWalkingWithAIOnCoversTwiceTheDistance) 
   EXPECT_NEAR(drivenWent, 2.0f * byKeysWent, 0.02f * byKeysWent);
 }
 
-TEST_F(BodyControllerTest, SkinsEyesAndSizeReachTheModelExceptOnTheAnkylosaurus) {
+TEST_F(BodyControllerTest, SkinsEyesLevelOfDetailAndSizeReachTheModelExceptOnTheAnkylosaurus) {
   const struct {
     const char* species;
     bool applies;
@@ -250,14 +251,23 @@ TEST_F(BodyControllerTest, SkinsEyesAndSizeReachTheModelExceptOnTheAnkylosaurus)
     body->BodySkin = BodyController::skinselect::SkinC;
     body->EyesSkin = BodyController::eyesselect::Type5;
     body->scale = 0.5f;
-    Step();
+    body->LodLevel = BodyController::lodselect::Lod_2;
+    Step(2);
     const auto& materials = dino.skin->sharedMaterials;
     ASSERT_EQ(materials.size(), 2u);
     EXPECT_EQ(materials[0]->texture == body->skin[2], c.applies);
     EXPECT_EQ(materials[1]->texture == body->eyes[5], c.applies);
+    dino.body->ForEachComponent<sc::SkinnedMeshRenderer>(
+        [&](sc::SkinnedMeshRenderer& level) { EXPECT_EQ(level.sharedMaterials, materials) << "every level"; });
+    EXPECT_EQ(content::CreatureBodyMaterial()->texture, nullptr) << "the shared material stays untouched";
     EXPECT_NEAR(dino.armature->transform().lossyScale().x, 2.0f * lifeSize.x, 1e-5f) << "scale 0.5 doubles it";
-    const std::string shown = std::to_string(dino.skin->sharedMesh->triangleCount()) + " triangles";
+    EXPECT_EQ(dino.lods->currentLOD(), c.applies ? 2 : 0) << "no camera: level 0 unless forced";
+    const std::string shown = std::to_string(dino.lods->visibleTriangleCount()) + " triangles";
     EXPECT_EQ(body->infos == shown, c.applies);
+
+    body->LodLevel = BodyController::lodselect::Auto;
+    Step();
+    EXPECT_EQ(dino.lods->currentLOD(), 0) << "back to choosing by screen height";
     world.DestroyImmediate(dino.root);
   }
 }
