@@ -1,6 +1,6 @@
 // One headless frame of a sniper mission scene (the forest) with 20 raptors walking toward far
 // goals over its terrain, their behaviour moving them:
-//   BM_RaptorHuntFrame/0   body controllers off (the ground following of the missions)
+//   BM_RaptorHuntFrame/0   body controllers off (GroundFollow keeps them on the terrain throughout)
 //   BM_RaptorHuntFrame/1   rap_cs on each, AI set: states, bends, ground ray and slope, skins
 //   BM_RaptorHuntFrame/2   the same with the raptors' rigid bodies off: the controllers' own share
 //                          (any dynamic body makes each physics step run the full contact pass)

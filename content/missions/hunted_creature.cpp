@@ -54,8 +54,8 @@ game::DinoBehaviourHandler* BuildHuntedCreature(const CreatureSpec& creature, co
   }
   sc::GameObject* root = parts.root;
   root->transform().SetPositionAndRotation(at.position, sc::math::Euler(0.0f, at.yaw, 0.0f));
-  // The behaviour drives a hunted creature: its body controller, when switched on, only follows
-  // the states the behaviour plays. Its sound source is 2D, and a hunted creature is far off.
+  // The behaviour drives a hunted creature: its body controller only follows the states the
+  // behaviour plays. Its sound source is 2D, and a hunted creature is far off.
   if (game::BodyController* body = FindBodyController(root)) body->AI = true;
   if (auto* voice = root->GetComponent<sc::AudioSource>()) voice->SetEnabled(false);
 
@@ -96,6 +96,8 @@ game::DinoBehaviourHandler* BuildHuntedCreature(const CreatureSpec& creature, co
     mover->AddEvent(static_cast<int>(at.flightPath.size()) - 1, "Check_FlyingBehavior",
                     sc::Value(creature.flight->firstStrikeDelay));
   } else if (at.ground) {
+    // After the body controller's ground step: the behaviour walks straight lines at speeds the
+    // controller's easing toward the ground was not made for, so the height is put on the terrain.
     root->AddComponent<GroundFollow>()->ground = at.ground;
   }
   SetBodyControl(root, kBodyControllersInHunts);
@@ -107,9 +109,7 @@ void SetBodyControl(sc::GameObject* creature, bool on) {
   game::BodyController* body = FindBodyController(creature);
   if (!body) return;
   body->SetEnabled(on);
-  if (!body->followsGround()) return;
   if (auto* rigid = creature->GetComponent<sc::Rigidbody>()) rigid->SetEnabled(on);
-  if (auto* follow = creature->GetComponent<GroundFollow>()) follow->SetEnabled(!on);
 }
 
 sc::Prefab HuntedCreaturePrefab(CreatureSpec creature) {

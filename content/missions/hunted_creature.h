@@ -40,14 +40,14 @@ bool IsKnownSpecies(std::string_view species);
 game::DinoBehaviourHandler* BuildHuntedCreature(const CreatureSpec& creature, const CreaturePlacement& at,
                                                 sc::GameObject* parent);
 
-// Whether hunted creatures' body controllers run (with AI set, beside the behaviour). They stay
-// off for now: switched on, the raptors and ankylosaurs tilt to the slopes, the bot's hits on them
-// land elsewhere, their missions end at other moments, and the sniper sway (which follows the
-// time since start-up) meets every later mission of a sweep at another phase; with seed 2 that
-// fails Wild level 22 (cheetahs), which also fails on its own with that seed.
-inline constexpr bool kBodyControllersInHunts = false;
+// Whether hunted creatures' body controllers run, with AI set, beside the behaviour: the raptors
+// and ankylosaurs then bend and tilt to the slopes (GroundFollow still sets their height last).
+// Switching this moves where the bot's shots land on those creatures and so when
+// their missions end, which in a sweep of every level meets each later mission with the sniper
+// sway (it follows the time since start-up) at another phase.
+inline constexpr bool kBodyControllersInHunts = true;
 // Switches a creature's body controller on or off; for the raptor and ankylosaurus also their
-// rigid body, and the ground following (GroundFollow) the other way round.
+// rigid body.
 void SetBodyControl(sc::GameObject* creature, bool on);
 
 // The same as a prefab named after the species, for spawners: a copy stands at the origin with
