@@ -3,8 +3,22 @@
 namespace sc {
 namespace {
 uint32_t gState[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x6A09E667u};
+uint32_t gEffectState[4] = {0x3C6EF372u, 0xA54FF53Au, 0x510E527Fu, 0x9B05688Cu};
 
 uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+
+// xoshiro128**: one step of the generator held in `s`.
+uint32_t Next(uint32_t (&s)[4]) {
+  uint32_t result = Rotl(s[1] * 5, 7) * 9;
+  uint32_t t = s[1] << 9;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = Rotl(s[3], 11);
+  return result;
+}
 
 uint64_t SplitMix(uint64_t& x) {
   uint64_t z = (x += 0x9E3779B97F4A7C15ull);
@@ -12,28 +26,26 @@ uint64_t SplitMix(uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
+
+void SeedState(uint32_t (&s)[4], uint64_t seed) {
+  uint64_t a = SplitMix(seed), b = SplitMix(seed);
+  s[0] = static_cast<uint32_t>(a);
+  s[1] = static_cast<uint32_t>(a >> 32);
+  s[2] = static_cast<uint32_t>(b);
+  s[3] = static_cast<uint32_t>(b >> 32);
+  if ((s[0] | s[1] | s[2] | s[3]) == 0) s[0] = 1;
+}
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
-  uint64_t s = seed;
-  uint64_t a = SplitMix(s), b = SplitMix(s);
-  gState[0] = static_cast<uint32_t>(a);
-  gState[1] = static_cast<uint32_t>(a >> 32);
-  gState[2] = static_cast<uint32_t>(b);
-  gState[3] = static_cast<uint32_t>(b >> 32);
-  if ((gState[0] | gState[1] | gState[2] | gState[3]) == 0) gState[0] = 1;
+  SeedState(gState, seed);
+  SeedState(gEffectState, ~seed);
 }
 
-uint32_t Random::NextU32() {
-  uint32_t result = Rotl(gState[1] * 5, 7) * 9;
-  uint32_t t = gState[1] << 9;
-  gState[2] ^= gState[0];
-  gState[3] ^= gState[1];
-  gState[1] ^= gState[2];
-  gState[0] ^= gState[3];
-  gState[2] ^= t;
-  gState[3] = Rotl(gState[3], 11);
-  return result;
+uint32_t Random::NextU32() { return Next(gState); }
+
+float Random::EffectRange(float min, float max) {
+  return min + (max - min) * (static_cast<float>(Next(gEffectState)) / 4294967295.0f);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

@@ -18,6 +18,10 @@ class Random {
   static Vector3 insideUnitSphere();
   static Vector2 insideUnitCircle();
   static uint32_t NextU32();
+
+  // A float in [min, max] from a second stream, seeded with the first, for looks that must not
+  // change what the game draws next (a camera shake's jitter).
+  static float EffectRange(float min, float max);
 };
 
 }  // namespace sc

@@ -60,7 +60,7 @@ float Distance(const Vector4& a, const Vector4& b, uint8_t axes, bool threeAxes)
 }
 
 float RandomOffset(float amount, float decay) {
-  return amount == 0.0f ? 0.0f : Random::Range(-std::fabs(amount), std::fabs(amount)) * decay;
+  return amount == 0.0f ? 0.0f : Random::EffectRange(-std::fabs(amount), std::fabs(amount)) * decay;
 }
 
 Value ValueOf(const TweenState& tw, const Vector4& v) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/random.h"
 #include "engine/tween/tween.h"
 #include "tests/engine/tween/tween_receiver.h"
 #include "tests/support/headless_world.h"
@@ -157,6 +158,20 @@ TEST_F(TransformTweenTest, ShakeAddsToMotionMadeByOthers) {
     Step();
   }
   ExpectNear(rig->transform().position(), {0, 0, 6}, 1e-4f);
+}
+
+// A camera shake is a look: the draws the game makes next are the same with or without one.
+TEST_F(TransformTweenTest, ShakesLeaveTheGameRandomStreamAlone) {
+  Random::Seed(7);
+  const uint32_t unshaken = Random::NextU32();
+  Random::Seed(7);
+  GameObject* rig = Make("Rig3");
+  Tween::ShakePosition(rig, {2.5f, 2.5f, 0}, {.time = 0.2f});
+  Tween::ShakeRotation(rig, {5, 5, 0}, {.time = 0.2f});
+  Step(6);
+  EXPECT_NE(rig->transform().position(), Vector3(0)) << "shaking";
+  Step(12);
+  EXPECT_EQ(Random::NextU32(), unshaken);
 }
 
 TEST_F(TransformTweenTest, StopAllStopsOneObjectsTweensAndCountIncludesDelayedOnes) {
