@@ -215,7 +215,7 @@ void anky_csDino::DrawPitchCues() {
     if (!IsOneOf(frame, frames)) {
       soundplayed = false;
     } else if (!soundplayed) {
-      source->SetPitch(sc::Random::Range(lo, hi));
+      source->SetPitch(sc::Random::EffectRange(lo, hi));
       soundplayed = true;
     }
   };

@@ -280,7 +280,7 @@ void rap_cs::PlayFrameSounds() {
   if (!hit) {
     soundplayed = false;
   } else if (!soundplayed) {
-    if (hit->pitchHi > 0.0f) source->SetPitch(sc::Random::Range(hit->pitchLo, hit->pitchHi));
+    if (hit->pitchHi > 0.0f) source->SetPitch(sc::Random::EffectRange(hit->pitchLo, hit->pitchHi));
     const sc::AudioClipPtr& clip = hit->clip ? this->*(hit->clip) : (onwater ? Smallsplash : Smallstep);
     if (clip) source->PlayOneShot(clip, hit->volume);
     soundplayed = true;
