@@ -51,10 +51,10 @@ void BM_RaptorHuntFrame(benchmark::State& state) {
   world->Step(kFrame);
 
   sc::TerrainCollider* ground = FindTerrain(*world);
-  content::CreatureSpec spec;
-  spec.species = "Raptor";
-  spec.walkSpeed = 3.0f;
-  spec.state = content::StartState::Walk;
+  content::CreatureSpec raptor;
+  raptor.species = "Raptor";
+  raptor.walkSpeed = 3.0f;
+  raptor.state = content::StartState::Walk;
   std::vector<sc::GameObject*> goals;
   for (int i = 0; i < kRaptors; ++i) {
     const float a = 6.2831853f * static_cast<float>(i) / kRaptors;
@@ -66,7 +66,7 @@ void BM_RaptorHuntFrame(benchmark::State& state) {
     at.yaw = a * 57.29578f;
     at.target = goal;
     at.ground = ground;
-    game::DinoBehaviourHandler* dino = content::BuildHuntedCreature(spec, at, nullptr);
+    game::DinoBehaviourHandler* dino = content::BuildHuntedCreature(raptor, at, nullptr);
     content::SetBodyControl(&dino->gameObject(), bodies);
     if (bodies && !rigid) dino->GetComponent<sc::Rigidbody>()->SetEnabled(false);
   }

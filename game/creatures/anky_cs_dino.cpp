@@ -97,21 +97,12 @@ int IdleFromKeys() {
 
 void anky_csDino::Awake() {
   body::BoneFinder bone(transform(), "anky_csDino");
-  std::string path = "Anky/root/pelvis/tail0";
-  for (size_t i = 0; i < Tail.size(); ++i) {
-    if (i > 0) path += "/tail" + std::to_string(i);
-    Tail[i] = bone(path);
-  }
-  path = "Anky/root/spine0";
-  for (size_t i = 0; i < Spine.size(); ++i) {
-    if (i > 0) path += "/spine" + std::to_string(i);
-    Spine[i] = bone(path);
-  }
+  std::string path = "Anky/root/pelvis";
+  bone.Chain(path, "tail", Tail);
+  path = "Anky/root";
+  bone.Chain(path, "spine", Spine);
   path += "/spine3/spine4";
-  for (size_t i = 0; i < Neck.size(); ++i) {
-    path += "/neck" + std::to_string(i);
-    Neck[i] = bone(path);
-  }
+  bone.Chain(path, "neck", Neck);
   Head = bone(path + "/head");
 
   source = GetComponent<sc::AudioSource>();

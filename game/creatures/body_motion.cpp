@@ -48,6 +48,15 @@ sc::Transform* BoneFinder::operator()(const std::string& path) {
   return t;
 }
 
+void BoneFinder::Chain(std::string& path, std::string_view link, std::span<sc::Transform*> out) {
+  for (size_t i = 0; i < out.size(); ++i) {
+    path += "/";
+    path += link;
+    path += std::to_string(i);
+    out[i] = (*this)(path);
+  }
+}
+
 bool AnimationRuns(const sc::Animator& animator) {
   return animator.isActiveAndEnabled() && sc::Time::deltaTime > 0.0f;
 }

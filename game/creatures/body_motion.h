@@ -4,6 +4,7 @@
 // slope goal and slide.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,9 @@ class BoneFinder {
  public:
   BoneFinder(sc::Transform& root, std::string_view controller) : root_(root), controller_(controller) {}
   sc::Transform* operator()(const std::string& path);
+  // The links of a chain under `path` (<link>0, <link>0/<link>1, ...) into `out`; `path` ends at
+  // the last link.
+  void Chain(std::string& path, std::string_view link, std::span<sc::Transform*> out);
   bool allFound() const { return allFound_; }
 
  private:

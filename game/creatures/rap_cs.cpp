@@ -114,22 +114,13 @@ int IdleFromKeys() {
 
 void rap_cs::Awake() {
   body::BoneFinder bone(transform(), "rap_cs");
-  std::string path = "Rap/root/pelvis/tail0";
-  for (size_t i = 0; i < Tail.size(); ++i) {
-    if (i > 0) path += "/tail" + std::to_string(i);
-    Tail[i] = bone(path);
-  }
-  path = "Rap/root/spine0";
-  for (size_t i = 0; i < Spine.size(); ++i) {
-    if (i > 0) path += "/spine" + std::to_string(i);
-    Spine[i] = bone(path);
-  }
+  std::string path = "Rap/root/pelvis";
+  bone.Chain(path, "tail", Tail);
+  path = "Rap/root";
+  bone.Chain(path, "spine", Spine);
   Arm1 = bone(path + "/left arm0");
   Arm2 = bone(path + "/right arm0");
-  for (size_t i = 0; i < Neck.size(); ++i) {
-    path += "/neck" + std::to_string(i);
-    Neck[i] = bone(path);
-  }
+  bone.Chain(path, "neck", Neck);
   Head = bone(path + "/head");
 
   source = GetComponent<sc::AudioSource>();

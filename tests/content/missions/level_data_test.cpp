@@ -278,7 +278,19 @@ TEST(LevelData, EveryCreatureReadsThroughTheExpectedScope) {
   }
 }
 
-TEST(LevelData, EveryCreatureCanBeSeenFromItsStand) {
+// Each creature of every shipped level on the ground of its scene, seen from the player's eye.
+struct StandView {
+  const char* scene;
+  const content::Terrain& ground;
+  const LevelSpec& level;
+  const content::StandFrame& stand;
+  sc::Vector3 eye;
+  size_t index;
+  const CreatureSpec& creature;
+};
+
+template <class Check>
+void ForEachCreatureFromItsStand(Check check) {
   for (const char* scene : {game::scenes::kSniperForest, game::scenes::kSniperSnow, game::scenes::kAutumnForest}) {
     std::vector<LevelSpec> levels;
     for (const LevelSpec& l : Shipped())
@@ -287,44 +299,40 @@ TEST(LevelData, EveryCreatureCanBeSeenFromItsStand) {
     for (const LevelSpec& l : levels) {
       const content::StandFrame stand = content::StandFrame::Of(l);
       const sc::Vector3 eye = ground.OnGround(stand.origin, 1.6f);
-      for (size_t i = 0; i < l.creatures.size(); ++i) {
-        const CreatureSpec& c = l.creatures[i];
-        if (c.role == CreatureRole::Fly) continue;
-        // Its back, a metre up, is in view over the ground between.
-        EXPECT_TRUE(ground.LineClear(eye, ground.OnGround(stand.Point(c.spawn), 1.0f)))
-            << scene << " mode " << game::ModeIndex(l.mode) << " level " << l.level << " creature " << i + 1 << " " << c.species;
-      }
+      for (size_t i = 0; i < l.creatures.size(); ++i) check(StandView{scene, ground, l, stand, eye, i, l.creatures[i]});
     }
   }
+}
+
+TEST(LevelData, EveryCreatureCanBeSeenFromItsStand) {
+  ForEachCreatureFromItsStand([](const StandView& v) {
+    const CreatureSpec& c = v.creature;
+    if (c.role == CreatureRole::Fly) return;
+    // Its back, a metre up, is in view over the ground between.
+    EXPECT_TRUE(v.ground.LineClear(v.eye, v.ground.OnGround(v.stand.Point(c.spawn), 1.0f)))
+        << v.scene << " mode " << game::ModeIndex(v.level.mode) << " level " << v.level.level << " creature "
+        << v.index + 1 << " " << c.species;
+  });
 }
 
 // A runner gives an attentive player 20 s or more: the ground does not hide it before then.
 TEST(LevelData, EveryRunnerStaysInViewForItsFirstTwentySeconds) {
   constexpr float kInView = 20.0f;
-  for (const char* scene : {game::scenes::kSniperForest, game::scenes::kSniperSnow, game::scenes::kAutumnForest}) {
-    std::vector<LevelSpec> levels;
-    for (const LevelSpec& l : Shipped())
-      if (l.scene == scene) levels.push_back(l);
-    const content::Terrain ground = content::TerrainFor(content::StyleOfScene(scene), levels);
-    for (const LevelSpec& l : levels) {
-      const content::StandFrame stand = content::StandFrame::Of(l);
-      const sc::Vector3 eye = ground.OnGround(stand.origin, 1.6f);
-      for (size_t i = 0; i < l.creatures.size(); ++i) {
-        const CreatureSpec& c = l.creatures[i];
-        if (c.role != CreatureRole::RunAway || !c.goal) continue;
-        const sc::Vector2 from = stand.Point(c.spawn), to = stand.Point(*c.goal);
-        const float speed = c.respondInStart ? c.runSpeed : c.walkSpeed;
-        const float length = glm::length(to - from);
-        const float watched = std::min(length, kInView * speed);  // metres of the run
-        // Its back, a metre up, every metre of the way.
-        float hiddenAt = -1.0f;
-        for (float m = 0.0f; m <= watched && hiddenAt < 0.0f; m += 1.0f)
-          if (!ground.LineClear(eye, ground.OnGround(from + (to - from) * (m / length), 1.0f))) hiddenAt = m;
-        EXPECT_LT(hiddenAt, 0.0f) << scene << " mode " << game::ModeIndex(l.mode) << " level " << l.level << " creature " << i + 1
-                                  << " " << c.species << " drops out of sight " << hiddenAt / speed << " s into its run";
-      }
-    }
-  }
+  ForEachCreatureFromItsStand([&](const StandView& v) {
+    const CreatureSpec& c = v.creature;
+    if (c.role != CreatureRole::RunAway || !c.goal) return;
+    const sc::Vector2 from = v.stand.Point(c.spawn), to = v.stand.Point(*c.goal);
+    const float speed = c.respondInStart ? c.runSpeed : c.walkSpeed;
+    const float length = glm::length(to - from);
+    const float watched = std::min(length, kInView * speed);  // metres of the run
+    // Its back, a metre up, every metre of the way.
+    float hiddenAt = -1.0f;
+    for (float m = 0.0f; m <= watched && hiddenAt < 0.0f; m += 1.0f)
+      if (!v.ground.LineClear(v.eye, v.ground.OnGround(from + (to - from) * (m / length), 1.0f))) hiddenAt = m;
+    EXPECT_LT(hiddenAt, 0.0f) << v.scene << " mode " << game::ModeIndex(v.level.mode) << " level " << v.level.level
+                              << " creature " << v.index + 1 << " " << c.species << " drops out of sight "
+                              << hiddenAt / speed << " s into its run";
+  });
 }
 
 }  // namespace

@@ -63,29 +63,29 @@ PixelFn Solid(Rgba colour) {
   return [colour](int, int) { return colour; };
 }
 
-std::string MakePng(const PngSpec& spec) {
+std::string MakePng(const PngSpec& picture) {
   PngWriter w;
-  png_set_IHDR(w.png, w.info, spec.width, spec.height, spec.bitDepth, spec.colourType,
-               spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(w.png, w.info, picture.width, picture.height, picture.bitDepth, picture.colourType,
+               picture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  if (spec.colourType == PNG_COLOR_TYPE_PALETTE) {
+  if (picture.colourType == PNG_COLOR_TYPE_PALETTE) {
     // Entry 0: the first pixel's colour, opaque; entry 1: fully transparent.
-    const Rgba first = spec.pixels(0, 0);
+    const Rgba first = picture.pixels(0, 0);
     png_color palette[2] = {{first.r, first.g, first.b}, {0, 0, 0}};
     png_byte alpha[2] = {255, 0};
     png_set_PLTE(w.png, w.info, palette, 2);
     png_set_tRNS(w.png, w.info, alpha, 2, nullptr);
   }
   png_write_info(w.png, w.info);
-  if (spec.bitDepth < 8) png_set_packing(w.png);  // rows below hold one byte a sample
-  const int bytesPerSample = spec.bitDepth == 16 ? 2 : 1;
-  std::vector<png_byte> row(static_cast<size_t>(spec.width) * Channels(spec.colourType) * bytesPerSample);
+  if (picture.bitDepth < 8) png_set_packing(w.png);  // rows below hold one byte a sample
+  const int bytesPerSample = picture.bitDepth == 16 ? 2 : 1;
+  std::vector<png_byte> row(static_cast<size_t>(picture.width) * Channels(picture.colourType) * bytesPerSample);
   const int passes = png_set_interlace_handling(w.png);
   for (int pass = 0; pass < passes; ++pass) {
-    for (int y = 0; y < spec.height; ++y) {
+    for (int y = 0; y < picture.height; ++y) {
       size_t i = 0;
-      for (int x = 0; x < spec.width; ++x) {
-        for (int s : Samples(spec.colourType, spec.pixels(x, y))) {
+      for (int x = 0; x < picture.width; ++x) {
+        for (int s : Samples(picture.colourType, picture.pixels(x, y))) {
           if (bytesPerSample == 2) {
             const int wide = s * 257;
             row[i++] = static_cast<png_byte>(wide >> 8);
@@ -110,7 +110,7 @@ std::string PngHeaderOnly(int width, int height) {
   return w.out + std::string("\0\0\0\0IDAT", 8);
 }
 
-std::string MakeJpeg(const JpegSpec& spec) {
+std::string MakeJpeg(const JpegSpec& picture) {
   jpeg_compress_struct cinfo{};
   jpeg_error_mgr errors{};
   cinfo.err = jpeg_std_error(&errors);
@@ -118,16 +118,16 @@ std::string MakeJpeg(const JpegSpec& spec) {
   unsigned char* buffer = nullptr;
   unsigned long size = 0;
   jpeg_mem_dest(&cinfo, &buffer, &size);
-  cinfo.image_width = static_cast<JDIMENSION>(spec.width);
-  cinfo.image_height = static_cast<JDIMENSION>(spec.height);
-  cinfo.input_components = spec.grey ? 1 : spec.cmyk ? 4 : 3;
-  cinfo.in_color_space = spec.grey ? JCS_GRAYSCALE : spec.cmyk ? JCS_CMYK : JCS_RGB;
+  cinfo.image_width = static_cast<JDIMENSION>(picture.width);
+  cinfo.image_height = static_cast<JDIMENSION>(picture.height);
+  cinfo.input_components = picture.grey ? 1 : picture.cmyk ? 4 : 3;
+  cinfo.in_color_space = picture.grey ? JCS_GRAYSCALE : picture.cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, 95, TRUE);
-  if (spec.progressive) jpeg_simple_progression(&cinfo);
+  if (picture.progressive) jpeg_simple_progression(&cinfo);
 
   std::vector<jpeg_scan_info> scans;
-  if (spec.manyScans) {
+  if (picture.manyScans) {
     // Grey only: the DC and each AC coefficient sent in five successive-approximation steps.
     constexpr int kBits = 4;
     for (int ss = 0; ss < DCTSIZE2; ++ss) {
@@ -147,19 +147,19 @@ std::string MakeJpeg(const JpegSpec& spec) {
   }
 
   jpeg_start_compress(&cinfo, TRUE);
-  std::vector<JSAMPLE> row(static_cast<size_t>(spec.width) * cinfo.input_components);
+  std::vector<JSAMPLE> row(static_cast<size_t>(picture.width) * cinfo.input_components);
   while (cinfo.next_scanline < cinfo.image_height) {
     const int y = static_cast<int>(cinfo.next_scanline);
-    for (int x = 0; x < spec.width; ++x) {
-      const Rgba p = spec.pixels(x, y);
+    for (int x = 0; x < picture.width; ++x) {
+      const Rgba p = picture.pixels(x, y);
       JSAMPLE* s = &row[static_cast<size_t>(x) * cinfo.input_components];
-      if (spec.grey) {
+      if (picture.grey) {
         s[0] = p.r;
       } else {
         s[0] = p.r;
         s[1] = p.g;
         s[2] = p.b;
-        if (spec.cmyk) s[3] = 0;
+        if (picture.cmyk) s[3] = 0;
       }
     }
     JSAMPROW rows[1] = {row.data()};

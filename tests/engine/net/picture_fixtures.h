@@ -24,7 +24,7 @@ struct PngSpec {
   bool interlaced = false;
   PixelFn pixels = Solid({200, 10, 30, 255});
 };
-std::string MakePng(const PngSpec& spec);
+std::string MakePng(const PngSpec& picture);
 inline std::string MakePng(int width, int height) { return MakePng(PngSpec{width, height}); }
 
 // The signature and an IHDR claiming width x height, then the start of an empty IDAT: a header
@@ -41,7 +41,7 @@ struct JpegSpec {
   bool manyScans = false;
   PixelFn pixels = Solid({200, 10, 30, 255});
 };
-std::string MakeJpeg(const JpegSpec& spec);
+std::string MakeJpeg(const JpegSpec& picture);
 
 // A 16-bit binary PGM (not a format the decoder accepts), 27 bytes long.
 std::string Pgm16();
