@@ -135,6 +135,11 @@ const GunSpec* GunCatalogue::Sniper(int number) const {
   return &snipers[static_cast<size_t>(number - 1)];
 }
 
+const GunSpec* GunCatalogue::Assault(int number) const {
+  if (number < 1 || number > assaultCount()) return nullptr;
+  return &assaults[static_cast<size_t>(number - 1)];
+}
+
 GunCatalogueLoad ParseGunCatalogue(std::string_view text, std::string_view fileName) {
   GunCatalogueLoad out;
   const sc::JsonParse parsed = sc::ParseJson(text);

@@ -33,6 +33,7 @@ struct RifleTuning {
   float reloadSeconds = 2.0f;   // length of the reload clip
   float aimSpeed = 1.5f;        // metres per second between the hip and scope poses
   float fireAnimSpeed = 1.1f;
+  float damage = 20.0f;         // assault rifles: body hit damage (RayCastFire_Assault::mf_DamgeVal)
 };
 
 enum class ScopeStyle { Crosshair, Duplex, MilDot, German, Ranging, Circle };
@@ -77,10 +78,13 @@ struct GunSpec {
 
 struct GunCatalogue {
   std::vector<GunSpec> snipers;
+  std::vector<GunSpec> assaults;
 
   int sniperCount() const { return static_cast<int>(snipers.size()); }
+  int assaultCount() const { return static_cast<int>(assaults.size()); }
   // Gun `number` (1-based), or null.
   const GunSpec* Sniper(int number) const;
+  const GunSpec* Assault(int number) const;
 };
 
 // At most this many guns per type (the length of the profile's ownership string).

@@ -74,6 +74,7 @@ struct MissionHud {
   sc::Slider* zoomSlider = nullptr;
   game::ZoomSlider* zoom = nullptr;
   sc::GameObject* scope = nullptr;  // genericShooter::Scope; starts hidden
+  sc::GameObject* crosshair = nullptr;  // GenericShooter_Assault::PointerOnScreen (hip-fire cross-hair); starts hidden
   sc::UiImage* scopeImage = nullptr;  // GameManager::im_Scope
   sc::GameObject* btnReload = nullptr;  // GameManager::mg_BtnReload
   sc::GameObject* btnXRay = nullptr;    // GameManager::mg_BtnXRay
