@@ -48,7 +48,7 @@ void AutoplayBot::Prepare() {
   if (options_.coins)
     StaticVariables::mi_TotalCoins = *options_.coins;
   else if (options_.plan.sweep || options_.ownProfile)
-    StaticVariables::mi_TotalCoins = SweepCoins(m, options_.sniperPrices);
+    StaticVariables::mi_TotalCoins = SweepCoins(m, m.assault() ? options_.assaultPrices : options_.sniperPrices);
   if (StaticVariables::UnlockedLevelsKey(m.huntMode()).get() < m.level) {
     StaticVariables::UnlockedLevelsKey(m.huntMode()) = m.level;
     StaticVariables::UnlockedLevelsOriginalKey(m.huntMode()) = m.level;
@@ -135,7 +135,7 @@ void AutoplayBot::Tick() {
       return;
     case Stage::FrontEnd:
       if (scene == game::MissionSceneFor(mission().huntMode(), mission().level)) {
-        missionPlayer_.Start(mission());
+        missionPlayer_.Start(mission(), MissionSeed(options_.seed, mission()));
         stage_ = Stage::Mission;
         return;
       }

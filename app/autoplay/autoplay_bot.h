@@ -34,7 +34,8 @@ struct BotOptions {
   bool ownProfile = false;
   std::optional<Moment> moment;  // stop here for a screenshot
   BotSettings settings;
-  std::vector<int> sniperPrices;  // gun 1 first; for a sweep's coins
+  std::vector<int> sniperPrices;   // gun 1 first; for a sweep's coins
+  std::vector<int> assaultPrices;  // the same for the assault rifles
   // Each mission's randomness is drawn from this seed, its mode and its level, from the loading
   // screen on: a mission of a sweep plays as it does alone with the same seed.
   uint64_t seed = 0;

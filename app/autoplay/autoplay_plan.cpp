@@ -13,13 +13,24 @@ bool ParseInt(std::string_view text, int& out) {
   return ec == std::errc() && end == text.data() + text.size();
 }
 
-// A kind of mission the bot plays through, by the word that names it. The assault levels and the
-// free hunt join here once the bot plays them.
+// A kind of mission the bot plays through, by the word that names it.
 struct MissionKind {
   std::string_view name;
   std::vector<Mission> (*missions)();
 };
-constexpr MissionKind kMissionKinds[] = {{"sniper", AllSniperMissions}};
+constexpr MissionKind kMissionKinds[] = {{"sniper", AllSniperMissions}, {"assault", AllAssaultMissions}, {"all", AllMissions}};
+
+// Every level of modes 0-2 that `keep` accepts, mode by mode, level order.
+template <typename Keep>
+std::vector<Mission> CampaignMissions(Keep keep) {
+  std::vector<Mission> out;
+  for (game::HuntMode mode : game::kCampaignModes)
+    for (int level = 1; level <= game::StaticVariables::mi_TotalLevels; ++level) {
+      const Mission m{game::ModeIndex(mode), level};
+      if (keep(m)) out.push_back(m);
+    }
+  return out;
+}
 
 const MissionKind* FindKind(std::string_view name) {
   for (const MissionKind& k : kMissionKinds)
@@ -92,7 +103,8 @@ PlanParse ParsePlan(std::string_view text) {
   Mission m;
   if (colon == std::string_view::npos || !ParseInt(text.substr(0, colon), m.mode) ||
       !ParseInt(text.substr(colon + 1), m.level)) {
-    r.error = "--autoplay needs MODE:LEVEL (such as 0:1), 'sniper' or 'soak:N', not '" + std::string(text) + "'";
+    r.error = "--autoplay needs MODE:LEVEL (such as 0:1), a kind (" + std::string(MissionKinds()) + ") or 'soak:N', not '" +
+              std::string(text) + "'";
     return r;
   }
   if (m.mode < 0 || m.mode > 2) {
@@ -103,21 +115,20 @@ PlanParse ParsePlan(std::string_view text) {
     r.error = "--autoplay levels run from 1 to 30, not " + std::to_string(m.level);
     return r;
   }
-  if (!game::StaticVariables::IsSniperLevel(m.huntMode(), m.level)) {
-    r.error = "the bot plays sniper levels; " + std::string(ModeName(m.mode)) + " level " + std::to_string(m.level) +
-              " is an assault level";
-    return r;
-  }
   r.plan.missions.push_back(m);
   return r;
 }
 
+bool Mission::assault() const { return !game::StaticVariables::IsSniperLevel(huntMode(), level); }
+
 std::vector<Mission> AllSniperMissions() {
-  std::vector<Mission> out;
-  for (game::HuntMode mode : game::kCampaignModes)
-    for (int level = 1; level <= game::StaticVariables::mi_TotalLevels; ++level)
-      if (game::StaticVariables::IsSniperLevel(mode, level)) out.push_back({game::ModeIndex(mode), level});
-  return out;
+  return CampaignMissions([](const Mission& m) { return !m.assault(); });
+}
+std::vector<Mission> AllAssaultMissions() {
+  return CampaignMissions([](const Mission& m) { return m.assault(); });
+}
+std::vector<Mission> AllMissions() {
+  return CampaignMissions([](const Mission&) { return true; });
 }
 
 int RecommendedSniper(const Mission& m) {
@@ -126,8 +137,15 @@ int RecommendedSniper(const Mission& m) {
   return m.level >= xrayFrom ? 2 : 1;
 }
 
+int RecommendedAssault(const Mission& m) {
+  if (m.huntMode() == game::HuntMode::Dino && m.level >= 8) return 3;
+  return m.level >= 6 ? 2 : 1;
+}
+
+int RecommendedGun(const Mission& m) { return m.assault() ? RecommendedAssault(m) : RecommendedSniper(m); }
+
 int SweepCoins(const Mission& mission, const std::vector<int>& prices) {
-  const size_t i = static_cast<size_t>(RecommendedSniper(mission) - 1);
+  const size_t i = static_cast<size_t>(RecommendedGun(mission) - 1);
   return i < prices.size() ? prices[i] : 0;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// What the bot is asked to play: one mission ("MODE:LEVEL"), every sniper level ("sniper"), or a
-// soak of many missions back to back ("soak:N"), and the economy it plays with: the gun the
-// armoury recommends for a level and the coins a fresh profile is given in a sweep so that it
-// can buy that gun.
+// What the bot is asked to play: one mission ("MODE:LEVEL"), every level of a kind ("sniper",
+// "assault", "all"), or a soak of many missions back to back ("soak:N"), and the economy it plays
+// with: the gun the armoury recommends for a level and the coins a fresh profile is given in a
+// sweep so that it can buy that gun.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +16,8 @@ struct Mission {
   int mode = 0;   // as on the command line: 0 Dino, 1 Deer, 2 Wild
   int level = 1;  // 1-30
   game::HuntMode huntMode() const { return game::HuntModeOf(mode); }
+  // Played with the assault rifle (by the mode's level tables), else with the sniper rifle.
+  bool assault() const;
   bool operator==(const Mission&) const = default;
 };
 
@@ -30,15 +32,17 @@ struct PlanParse {
   std::string error;  // empty when the text was good
 };
 
-// "0:1" (Dino level 1), "2:13", "sniper", or "soak:N[:KINDS]": N missions back to back, round
-// and round the levels of the kinds listed (comma-separated, "sniper" when left out). Only
-// sniper levels can be played.
+// "0:1" (Dino level 1), "2:13", a kind ("sniper", "assault", "all"), or "soak:N[:KINDS]": N
+// missions back to back, round and round the levels of the kinds listed (comma-separated,
+// "sniper" when left out).
 PlanParse ParsePlan(std::string_view text);
 
-// Every sniper level of modes 0-2, mode by mode, level order.
+// Every sniper level, every assault level, or every level of modes 0-2: mode by mode, level order.
 std::vector<Mission> AllSniperMissions();
+std::vector<Mission> AllAssaultMissions();
+std::vector<Mission> AllMissions();
 
-// The kinds of mission a sweep or a soak can name ("sniper"), comma-separated.
+// The kinds of mission a sweep or a soak can name ("sniper, assault, all").
 std::string_view MissionKinds();
 
 std::string_view ModeName(int mode);
@@ -47,9 +51,14 @@ std::string_view ModeName(int mode);
 // the x-ray scope (gun 2) from Dino and Deer level 4 and Wild level 5, a better rifle (gun 3)
 // from Dino level 11.
 int RecommendedSniper(const Mission& mission);
+// The assault rifle the armoury's upgrade warnings point a player to by this level of the mode:
+// gun 2 from level 6 of every mode, gun 3 from Dino level 8.
+int RecommendedAssault(const Mission& mission);
+// The recommended rifle of the mission's kind.
+int RecommendedGun(const Mission& mission);
 
 // The balance a sweep's fresh profile starts with: the price of the recommended rifle (gun 1
-// costs nothing). `prices` holds the sniper prices, gun 1 first.
+// costs nothing). `prices` holds the prices of the mission's kind of rifle, gun 1 first.
 int SweepCoins(const Mission& mission, const std::vector<int>& prices);
 
 }  // namespace autoplay

@@ -22,13 +22,30 @@ namespace {
 using game::StaticVariables;
 
 // Popups a player closes before anything else: the house advert, the promotion panel, the rate
-// prompt, the x-ray introduction and the first-level hunting tips.
-constexpr std::array<const char*, 5> kPopupButtons = {"Btn_CloseAd", "Btn_ClosePromo", "Btn_RateLater",
-                                                       "Btn_ContinueXRay", "Btn_SniperTuto"};
+// prompt, the x-ray introduction and the first-level hunting tips of either rifle.
+constexpr std::array<const char*, 6> kPopupButtons = {"Btn_CloseAd",      "Btn_ClosePromo", "Btn_RateLater",
+                                                       "Btn_ContinueXRay", "Btn_SniperTuto", "Btn_AssaultTuto"};
 constexpr int kScrollMoveFrames = 8;
 constexpr double kLostSeconds = 3.0;  // no usable button this long: back out of the page
 
 bool Active(const sc::Ref<sc::GameObject>& g) { return g && g->activeInHierarchy(); }
+
+// The armoury's guns of one kind: how many, their prices and which the profile owns.
+struct Rack {
+  int count = 1;
+  const std::vector<int>* prices = nullptr;
+  std::string owned;
+
+  Rack(const game::UpgradeManager* um, bool assault)
+      : owned(assault ? StaticVariables::strUnlockedAssaults.get() : StaticVariables::strUnlockedSnipers.get()) {
+    if (!um) return;
+    count = static_cast<int>((assault ? um->mg_AssaultGuns : um->mg_SniperGuns).size());
+    prices = assault ? &um->mi_AssaultCost : &um->mi_SniperCost;
+  }
+  int price(int gun) const {
+    return prices && gun >= 1 && gun <= static_cast<int>(prices->size()) ? (*prices)[static_cast<size_t>(gun - 1)] : 0;
+  }
+};
 
 }  // namespace
 
@@ -60,25 +77,28 @@ bool FrontEndPlayer::MenuShown() const {
 }
 
 int FrontEndPlayer::WantedGun() const {
-  const game::UpgradeManager* um = game::UpgradeManager::_instance.get();
-  const int count = um ? static_cast<int>(um->mg_SniperGuns.size()) : 1;
-  const std::string owned = StaticVariables::strUnlockedSnipers;
+  const Rack rack(game::UpgradeManager::_instance.get(), mission_.assault());
   int best = 1;
-  for (int g = 1; g <= count; ++g)
-    if (StaticVariables::IsGunOwned(owned, g)) best = g;
-  const int rec = std::min(RecommendedSniper(mission_), count);
+  for (int g = 1; g <= rack.count; ++g)
+    if (StaticVariables::IsGunOwned(rack.owned, g)) best = g;
+  const int rec = std::min(RecommendedGun(mission_), rack.count);
   if (rec <= best) return best;
-  const int price = um && rec - 1 < static_cast<int>(um->mi_SniperCost.size()) ? um->mi_SniperCost[rec - 1] : 0;
-  return StaticVariables::mi_TotalCoins >= price ? rec : best;
+  return StaticVariables::mi_TotalCoins >= rack.price(rec) ? rec : best;
 }
 
 void FrontEndPlayer::InArmoury() {
   game::UpgradeManager* um = game::UpgradeManager::_instance.get();
   if (!um) return;
+  const bool assault = mission_.assault();
   const int want = WantedGun();
-  doing_ = "in the armoury, taking rifle " + std::to_string(want);
+  doing_ = fmt::format("in the armoury, taking {} rifle {}", assault ? "assault" : "sniper", want);
   if (!ctx_.widgets.CanTap("Btn_Play")) return;  // the page is still coming in
-  const int count = static_cast<int>(um->mg_SniperGuns.size());
+  if ((StaticVariables::mi_Guntype.get() == game::GunKind::Assault) != assault) {
+    cannotGoOn_ = fmt::format("it shows the {} rifles for a level of the other kind", assault ? "sniper" : "assault");
+    return;
+  }
+  const Rack rack(um, assault);
+  const int count = rack.count;
   if (um->mi_GunID < 1 || um->mi_GunID > count) {
     cannotGoOn_ = fmt::format("it shows rifle {}, not one of its {} rifles", um->mi_GunID, count);
     return;
@@ -92,7 +112,7 @@ void FrontEndPlayer::InArmoury() {
     if (ctx_.TapWhenSteady(um->mi_GunID < want ? "Btn_NextUpgrade" : "Btn_PrevUpgrade")) ++arrowPresses_;
     return;
   }
-  if (!StaticVariables::IsGunOwned(StaticVariables::strUnlockedSnipers.get(), want)) {
+  if (!StaticVariables::IsGunOwned(rack.owned, want)) {
     ctx_.TapWhenSteady("Btn_Buy");
     return;
   }

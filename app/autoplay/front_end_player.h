@@ -2,8 +2,8 @@
 // Walks the front end to a mission the way a player does: through the start-up scene, the main
 // menu ("Play"), the mode page (the card of the mode), the mode's level list (the level's
 // "Play" button, scrolling the list when the card is out of view, backing out of another mode's
-// list), and the armoury, where it picks the rifle it wants, buys it when it has the coins and
-// presses "Hunt". Popups on the way (adverts, the promotion panel, the rate prompt) are closed.
+// list), and the armoury, where it picks the rifle it wants (on the sniper or the assault page,
+// whichever the level calls for), buys it when it has the coins and presses "Hunt". Popups on the way (adverts, the promotion panel, the rate prompt) are closed.
 #include <string>
 
 #include "app/autoplay/autoplay_plan.h"
@@ -41,8 +41,8 @@ class FrontEndPlayer {
   void InLevelList(sc::GameObject& panel, int shownMode);
   // Drags the level list so that the card at `screenX` comes toward the middle of the view.
   void Scroll(const sc::RectTransform& viewport, float screenX);
-  // The sniper rifle the bot means to take: the recommended one when owned or affordable,
-  // else the best one it owns.
+  // The rifle of the mission's kind the bot means to take: the recommended one when owned or
+  // affordable, else the best one it owns.
   int WantedGun() const;
 
   BotContext& ctx_;

@@ -36,4 +36,9 @@ DragGain GainFor(bool touchScheme, float T, int w, int h) {
   return {180.0f / static_cast<float>(w) * k, 90.0f / static_cast<float>(h) * k};
 }
 
+DragGain AssaultGainFor(float T, int divisor, int w, int h) {
+  const float k = T / static_cast<float>(divisor > 0 ? divisor : 80);
+  return {180.0f / static_cast<float>(w) * k, 90.0f / static_cast<float>(h) * k};
+}
+
 }  // namespace autoplay

@@ -1,7 +1,7 @@
 #pragma once
-// Angles of the sniper view as the bot reasons about them: yaw and pitch in degrees in the frame
-// of the look camera's parent (the rifle rig), yaw positive to the right, pitch positive up; and
-// the drag gain of each control scheme (degrees per pixel of finger or pointer travel).
+// Angles of the view as the bot reasons about them: yaw and pitch in degrees in the frame of the
+// look camera's parent (the rifle rig), yaw positive to the right, pitch positive up; and the drag
+// gain of each look camera and control scheme (degrees per pixel of finger or pointer travel).
 #include "engine/core/math.h"
 
 namespace sc {
@@ -33,5 +33,8 @@ struct DragGain {
 // Touch: a drag across the screen's width turns 180 degrees at a target field of view of 60;
 // pointer: the same drag turns 135 degrees.
 DragGain GainFor(bool touchScheme, float targetFieldOfView, int screenWidth, int screenHeight);
+// The assault look, either scheme: the drag is divided by the sensitivity's divisor instead (80,
+// the default, turns 135 degrees across the width at a target field of view of 60).
+DragGain AssaultGainFor(float targetFieldOfView, int divisor, int screenWidth, int screenHeight);
 
 }  // namespace autoplay

@@ -14,6 +14,7 @@
 #include "game/weapons/bullet_control.h"
 #include "game/weapons/generic_shooter.h"
 #include "game/weapons/raycastfire.h"
+#include "game/weapons/raycastfire_assault.h"
 
 namespace autoplay {
 namespace {
@@ -33,18 +34,26 @@ bool BulletNearItsMark(const game::genericShooter& rifle) {
 
 }  // namespace
 
-void MissionPlayer::Start(const Mission& mission) {
+void MissionPlayer::Start(const Mission& mission, uint64_t seed) {
   mission_ = mission;
   phase_ = Phase::Objective;
   result_.reset();
   bulletSince_ = -1.0;
   marksman_.Reset();
+  gunner_.Reset(seed);
+}
+
+void MissionPlayer::ReleaseHunter() {
+  if (mission_.assault())
+    gunner_.Release();
+  else
+    marksman_.Release();
 }
 
 std::string MissionPlayer::doing() const {
   switch (phase_) {
     case Phase::Objective: return "on the objective screen";
-    case Phase::Playing: return "hunting: " + marksman_.doing();
+    case Phase::Playing: return "hunting: " + (mission_.assault() ? gunner_.doing() : marksman_.doing());
     case Phase::Ending: return "on the result screen";
     case Phase::Aborting: return "leaving a mission that ran out of time";
     case Phase::Left: return "leaving the mission";
@@ -59,11 +68,16 @@ void MissionPlayer::Record(bool complete) {
   r.coins = game::StaticVariables::mi_TotalCoins;
   if (game::GameManager* gm = game::GameManager::_instance.get(); gm && gm->scr_LevelInfo)
     r.kills = gm->scr_LevelInfo->killedCount();
-  if (const game::raycastfire* ray = game::raycastfire::_instance.get()) {
-    r.head = ray->mi_HeadShots;
-    r.brain = ray->mi_BrainShots;
-    r.heart = ray->mi_HeartShots;
-    r.lung = ray->mi_LungShots;
+  auto count = [&r](const auto& ray) {
+    r.head = ray.mi_HeadShots;
+    r.brain = ray.mi_BrainShots;
+    r.heart = ray.mi_HeartShots;
+    r.lung = ray.mi_LungShots;
+  };
+  if (mission_.assault()) {
+    if (const game::RayCastFire_Assault* ray = game::RayCastFire_Assault::myScript.get()) count(*ray);
+  } else if (const game::raycastfire* ray = game::raycastfire::_instance.get()) {
+    count(*ray);
   }
   r.simSeconds = endedAt_ - begunAt_;
   result_ = r;
@@ -93,7 +107,7 @@ void MissionPlayer::Play() {
   game::GameManager* gm = game::GameManager::_instance.get();
   if (!gm) return;
   if (gm->m_GameState == State::LC || gm->m_GameState == State::LF) {
-    marksman_.Release();
+    ReleaseHunter();
     ctx_.hands.ReleaseAll();
     endedAt_ = sc::Time::timeAsDouble;
     phase_ = Phase::Ending;
@@ -102,7 +116,7 @@ void MissionPlayer::Play() {
   }
   if (sc::Time::timeAsDouble - begunAt_ > ctx_.settings.missionSeconds ||
       ctx_.now - begunReal_ > ctx_.settings.missionSeconds + ctx_.settings.stuckSeconds) {
-    marksman_.Release();
+    ReleaseHunter();
     ctx_.hands.ReleaseAll();
     endedAt_ = sc::Time::timeAsDouble;
     phase_ = Phase::Aborting;
@@ -110,8 +124,12 @@ void MissionPlayer::Play() {
     return;
   }
   if (DismissPopups(ctx_)) {
-    marksman_.Release();
+    ReleaseHunter();
     return;
+  }
+  if (mission_.assault()) {
+    if (gm->m_GameState != State::GamePlay || sc::Time::timeScale == 0.0f) return gunner_.Release();
+    return gunner_.Tick(sc::Time::deltaTime);
   }
   const game::genericShooter* rifle = game::genericShooter::myScript.get();
   if (rifle && rifle->isBulletMoving) {

@@ -1,11 +1,13 @@
 #pragma once
-// One mission scene, start to finish: the objective screen ("Begin"), the hunt (the Marksman),
-// the result screen (the mission's figures are taken once it has paid, then "Next" or "Menu").
+// One mission scene, start to finish: the objective screen ("Begin"), the hunt (the Marksman on a
+// sniper level, the AssaultGunner on an assault level), the result screen (the mission's figures are taken once it has paid, then "Next" or "Menu").
 // A mission that runs past its time limit is paused and left through the pause screen's
 // "Menu" and counts as failed.
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "app/autoplay/assault_gunner.h"
 #include "app/autoplay/marksman.h"
 #include "app/autoplay/mission_result.h"
 
@@ -15,9 +17,10 @@ struct BotContext;
 
 class MissionPlayer {
  public:
-  explicit MissionPlayer(BotContext& ctx) : ctx_(ctx), marksman_(ctx) {}
+  explicit MissionPlayer(BotContext& ctx) : ctx_(ctx), marksman_(ctx), gunner_(ctx) {}
 
-  void Start(const Mission& mission);
+  // `seed` draws the bot's own chances (its reaction times and aim error).
+  void Start(const Mission& mission, uint64_t seed);
   void Tick();
   // The result is taken and the button that leaves the scene was pressed.
   bool left() const { return phase_ == Phase::Left; }
@@ -32,9 +35,11 @@ class MissionPlayer {
   void Play();
   void End();
   void Abort();
+  void ReleaseHunter();
 
   BotContext& ctx_;
   Marksman marksman_;
+  AssaultGunner gunner_;
   Mission mission_;
   Phase phase_ = Phase::Objective;
   double begunAt_ = 0.0;   // game time of "Begin"

@@ -56,6 +56,7 @@ std::string AutoplayOptions(const AppOptions& options, autoplay::BotOptions& out
   // The command line checked the moment's name.
   if (!options.screenshotAt.empty()) out.moment = autoplay::ParseMoment(options.screenshotAt);
   for (const content::GunSpec& gun : content::DefaultGunCatalogue().snipers) out.sniperPrices.push_back(gun.price);
+  for (const content::GunSpec& gun : content::DefaultGunCatalogue().assaults) out.assaultPrices.push_back(gun.price);
   return {};
 }
 

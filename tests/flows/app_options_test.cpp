@@ -47,7 +47,7 @@ TEST(AppOptions, EmptyOrMalformedValuesAreErrors) {
       {{"--autoplay", ""}, "--autoplay needs a value"},
       {{"--autoplay"}, "--autoplay needs a value"},
       {{"--autoplay", "--headless"}, "--autoplay needs a value"},
-      {{"--autoplay", "dino"}, "--autoplay needs MODE:LEVEL (such as 0:1), 'sniper' or 'soak:N', not 'dino'"},
+      {{"--autoplay", "dino"}, "--autoplay needs MODE:LEVEL (such as 0:1), a kind (sniper, assault, all) or 'soak:N', not 'dino'"},
       {{"--autoplay", "7:1"}, "--autoplay plays the modes 0 (Dino), 1 (Deer) and 2 (Wild), not mode 7"},
       {{"--screenshot", ""}, "--screenshot needs a value"},
       {{"--profile", ""}, "--profile needs a value"},

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/autoplay/assault_gunner.h"
 #include "app/autoplay/autoplay_plan.h"
 #include "app/autoplay/mission_result.h"
 #include "app/autoplay/moment.h"
@@ -25,9 +26,41 @@ TEST(AutoplayPlan, ReadsOneMissionOrTheSweepAndRefusesTheRest) {
   EXPECT_EQ(sweep.plan.missions.front(), (Mission{0, 1}));
   EXPECT_EQ(sweep.plan.missions.back(), (Mission{2, 29}));
 
-  for (const char* bad : {"", "0", "0:", ":1", "a:1", "0:1x", "3:1", "-1:1", "0:0", "0:31", "0:2", "1:9", "assault"})
+  for (const char* bad : {"", "0", "0:", ":1", "a:1", "0:1x", "3:1", "-1:1", "0:0", "0:31", "Assault", "all:1"})
     EXPECT_FALSE(ParsePlan(bad).error.empty()) << "'" << bad << "'";
-  EXPECT_NE(ParsePlan("0:2").error.find("assault"), std::string::npos);
+  EXPECT_NE(ParsePlan("sniper:").error.find(std::string(MissionKinds())), std::string::npos)
+      << "the error names the kinds there are";
+}
+
+TEST(AutoplayPlan, TellsTheKindsApartByTheLevelTables) {
+  // Dino 7 and 8 are assault levels, Deer and Wild 7 and 8 sniper levels; level 9 the reverse.
+  struct Case {
+    Mission mission;
+    bool assault;
+  } cases[] = {{{0, 1}, false}, {{0, 2}, true},  {{0, 7}, true},  {{0, 9}, false}, {{1, 7}, false},
+               {{1, 9}, true},  {{2, 8}, false}, {{2, 30}, true}, {{0, 30}, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.mission.assault(), c.assault) << c.mission.mode << ":" << c.mission.level;
+    const PlanParse one = ParsePlan(std::to_string(c.mission.mode) + ":" + std::to_string(c.mission.level));
+    ASSERT_TRUE(one.error.empty()) << one.error;
+    EXPECT_EQ(one.plan.missions, std::vector<Mission>{c.mission});
+  }
+
+  const PlanParse assault = ParsePlan("assault");
+  ASSERT_TRUE(assault.error.empty()) << assault.error;
+  EXPECT_TRUE(assault.plan.sweep);
+  ASSERT_EQ(assault.plan.missions.size(), 49u);  // 17 Dino, 16 Deer, 16 Wild
+  EXPECT_EQ(assault.plan.missions.front(), (Mission{0, 2}));
+  EXPECT_EQ(assault.plan.missions[17], (Mission{1, 2}));
+  EXPECT_EQ(assault.plan.missions.back(), (Mission{2, 30}));
+  for (const Mission& m : assault.plan.missions) EXPECT_TRUE(m.assault()) << m.mode << ":" << m.level;
+
+  // Every level once, mode by mode in level order.
+  const PlanParse all = ParsePlan("all");
+  ASSERT_TRUE(all.error.empty()) << all.error;
+  ASSERT_EQ(all.plan.missions.size(), 90u);
+  for (size_t i = 0; i < all.plan.missions.size(); ++i)
+    EXPECT_EQ(all.plan.missions[i], (Mission{static_cast<int>(i / 30), static_cast<int>(i % 30) + 1})) << i;
 }
 
 TEST(AutoplayPlan, ReadsASoakRoundTheKindsItNames) {
@@ -48,10 +81,20 @@ TEST(AutoplayPlan, ReadsASoakRoundTheKindsItNames) {
   EXPECT_EQ(twice.plan.missions.back(), round[1]);
   EXPECT_FALSE(ParsePlan("sniper").plan.soak);
 
+  // Kinds mix: the sniper round, then the assault round.
+  const std::vector<Mission> assault = AllAssaultMissions();
+  const PlanParse mixed = ParsePlan("soak:92:sniper,assault");
+  ASSERT_TRUE(mixed.error.empty()) << mixed.error;
+  EXPECT_EQ(mixed.plan.missions[40], round.back());
+  EXPECT_EQ(mixed.plan.missions[41], assault.front());
+  EXPECT_EQ(mixed.plan.missions[89], assault.back());
+  EXPECT_EQ(mixed.plan.missions[90], round.front());
+  EXPECT_EQ(ParsePlan("soak:90:all").plan.missions, AllMissions());
+
   for (const char* bad : {"soak", "soak:", "soak:0", "soak:-3", "soak:x", "soak:3x", "soak:100001", "soak:5:", "soak:5:sniper,",
-                          "soak:5:assault", "soak:5:Sniper"})
+                          "soak:5:free", "soak:5:Sniper"})
     EXPECT_FALSE(ParsePlan(bad).error.empty()) << "'" << bad << "'";
-  EXPECT_NE(ParsePlan("soak:5:assault").error.find(std::string(MissionKinds())), std::string::npos)
+  EXPECT_NE(ParsePlan("soak:5:free").error.find(std::string(MissionKinds())), std::string::npos)
       << "the error names the kinds there are";
 }
 
@@ -64,9 +107,12 @@ TEST(AutoplayPlan, RecommendsTheRifleTheArmouryWarnsAbout) {
   } cases[] = {
       {{0, 1}, 1, 0},    {{0, 4}, 2, 1500},  {{0, 9}, 2, 1500},  {{0, 11}, 3, 5000}, {{0, 29}, 3, 5000},
       {{1, 1}, 1, 0},    {{1, 4}, 2, 1500},  {{1, 29}, 2, 1500}, {{2, 4}, 1, 0},     {{2, 5}, 2, 1500},
+      // Assault levels: gun 2 from level 6 of every mode, gun 3 from Dino level 8.
+      {{0, 2}, 1, 0},    {{0, 6}, 2, 1500},  {{0, 7}, 2, 1500},  {{0, 8}, 3, 5000},  {{0, 30}, 3, 5000},
+      {{1, 3}, 1, 0},    {{1, 6}, 2, 1500},  {{1, 30}, 2, 1500}, {{2, 6}, 2, 1500},  {{2, 28}, 2, 1500},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RecommendedSniper(c.mission), c.gun) << c.mission.mode << ":" << c.mission.level;
+    EXPECT_EQ(RecommendedGun(c.mission), c.gun) << c.mission.mode << ":" << c.mission.level;
     EXPECT_EQ(SweepCoins(c.mission, prices), c.coins) << c.mission.mode << ":" << c.mission.level;
   }
   EXPECT_EQ(SweepCoins({0, 11}, {0}), 0);  // a catalogue without the gun gives nothing
@@ -87,6 +133,24 @@ TEST(AutoplayResult, PrintsOneLineInTheFixedShape) {
             "result mode=1 level=7 outcome=complete coins=2200 kills=3 head=2 brain=1 heart=1 lung=0 sim_seconds=41.2");
   r.complete = false;
   EXPECT_NE(ResultLine(r).find(" outcome=failed "), std::string::npos);
+}
+
+TEST(AutoplayGunner, ReadsTheMagazineCounter) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int rounds, size;
+  } cases[] = {{"20/20", true, 20, 20}, {"0/30", true, 0, 30}, {"7/0", true, 7, 0},  {"", false, 0, 0},
+               {"20", false, 0, 0},     {"/20", false, 0, 0},  {"20/", false, 0, 0}, {"2 /20", false, 0, 0},
+               {"-1/20", false, 0, 0},  {"3/4/5", false, 0, 0}};
+  for (const Case& c : cases) {
+    int rounds = -9, size = -9;
+    EXPECT_EQ(ReadBulletCount(c.text, rounds, size), c.ok) << "'" << c.text << "'";
+    if (c.ok) {
+      EXPECT_EQ(rounds, c.rounds) << "'" << c.text << "'";
+      EXPECT_EQ(size, c.size) << "'" << c.text << "'";
+    }
+  }
 }
 
 TEST(AutoplayMoment, NamesEveryMoment) {

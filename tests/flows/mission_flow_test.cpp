@@ -52,6 +52,7 @@ class MissionFlowTest : public sc::test::HeadlessWorldTest {
     options.plan = ParsePlan(plan).plan;
     options.coins = coins;
     for (const content::GunSpec& gun : content::DefaultGunCatalogue().snipers) options.sniperPrices.push_back(gun.price);
+    for (const content::GunSpec& gun : content::DefaultGunCatalogue().assaults) options.assaultPrices.push_back(gun.price);
     bot_ = std::make_unique<AutoplayBot>(world, options, out_);
     const long long cap = FrameCap(options);
     for (long long i = 0; i < cap && !bot_->finished(); ++i) {
@@ -129,10 +130,10 @@ TEST_F(MissionFlowTest, AnArmouryThatCannotBeDrivenEndsTheRunWithTheReason) {
   const int rifles = content::DefaultGunCatalogue().sniperCount();
   const Case cases[] = {
       {"a rifle outside the catalogue", [](game::UpgradeManager& um) { um.mi_GunID = 999; },
-       fmt::format("autoplay: giving up in the armoury, taking rifle 2: it shows rifle 999, not one of its {} rifles\n",
+       fmt::format("autoplay: giving up in the armoury, taking sniper rifle 2: it shows rifle 999, not one of its {} rifles\n",
                    rifles)},
       {"arrows that do nothing", [](game::UpgradeManager& um) { um.mi_GunID = 1; },
-       fmt::format("autoplay: giving up in the armoury, taking rifle 2: {} presses on its arrows left rifle 1 on "
+       fmt::format("autoplay: giving up in the armoury, taking sniper rifle 2: {} presses on its arrows left rifle 1 on "
                    "show\n",
                    rifles + 1)},
   };

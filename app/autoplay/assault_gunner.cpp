@@ -1,0 +1,344 @@
+#include "app/autoplay/assault_gunner.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "app/autoplay/bot_context.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/transform.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "game/creatures/dino_behaviour_handler.h"
+#include "game/hud/in_game_ui_handler.h"
+#include "game/mission/game_manager.h"
+#include "game/mission/level_info.h"
+#include "game/profile/game_var.h"
+#include "game/weapons/assault_movement.h"
+#include "game/weapons/camera_controlles_assaults.h"
+#include "game/weapons/checkslidervalue.h"
+#include "game/weapons/generic_shooter_assault.h"
+#include "game/weapons/hit_classification.h"
+#include "game/weapons/raycastfire_assault.h"
+
+namespace autoplay {
+namespace {
+
+constexpr float kShotRange = 500.0f;
+constexpr float kViewLag = 0.5f;  // the view follows its heading at a rate of 2 per second
+
+// Which charger first, and when to leave it for another.
+constexpr float kFlierSeconds = 8.0f;     // a flier strikes again and again
+constexpr float kNotComingSeconds = 20.0f;  // one not coming yet ranks after every charger
+constexpr float kStrikingSeconds = 3.0f;  // leave the target for one this close to striking...
+constexpr float kSwitchSeconds = 2.0f;    // ...and this much sooner than the target
+constexpr double kBlockedSeconds = 1.5;   // the cross-hair meets scenery this long: try another
+constexpr double kSkipSeconds = 4.0;
+
+// How a decent player's hands behave.
+constexpr double kReactSeconds = 0.15;  // to a new target, plus up to as much again
+constexpr float kAimError = 0.5;        // of the part's half-size, either way
+constexpr double kErrorSeconds = 0.4;   // an aim error holds this long, plus up to as much again
+constexpr double kSlipSeconds = 0.12;   // the cross-hair off the target this long lifts the button
+constexpr double kButtonGap = 1.0;      // seconds between taps on the zoom and reload buttons
+
+// The head when the spread fits inside it this many times over.
+constexpr float kHeadFit = 1.2f;
+// Zoom in when the body is smaller than this part of the hip spread; out again when it is this
+// many times larger, or the charger is about to strike.
+constexpr float kZoomInBelow = 0.8f;
+constexpr float kZoomOutAbove = 1.5f;
+constexpr float kZoomOutSeconds = 1.5f;
+// Reload when the magazine holds a fifth or less, unless a charger is nearer than this.
+constexpr int kLowMagazineDivisor = 5;
+constexpr float kReloadSafeSeconds = 4.0f;
+
+// How a decent player drags onto a target.
+constexpr float kFlick = 1.5f;  // of the turn still to go, added to the drag
+constexpr float kFlickLimit = 10.0f;
+
+float SecondsToStrike(const CreatureView& v) {
+  if (v.flying) return kFlierSeconds;
+  if (v.closingSpeed > 0.2f) return v.secondsToReach();
+  return kNotComingSeconds + v.distance;
+}
+
+float SpreadDegrees(float spread) { return std::atan(spread) * sc::math::kRad2Deg; }
+
+float BodyRadius(const CreatureView& v) {
+  const Part* body = v.Best(PartKind::Body);
+  return AngularRadius(body ? body->radius : 0.5f, v.distance);
+}
+
+}  // namespace
+
+bool ReadBulletCount(const std::string& text, int& rounds, int& size) {
+  const size_t slash = text.find('/');
+  if (slash == std::string::npos) return false;
+  const char* b = text.data();
+  const char* e = b + text.size();
+  auto [p1, ec1] = std::from_chars(b, b + slash, rounds);
+  auto [p2, ec2] = std::from_chars(b + slash + 1, e, size);
+  return ec1 == std::errc() && p1 == b + slash && ec2 == std::errc() && p2 == e && slash > 0 && rounds >= 0 &&
+         size >= 0;
+}
+
+AssaultGunner::AssaultGunner(BotContext& ctx) : ctx_(ctx), look_(ctx.world, ctx.hands) {}
+
+float AssaultGunner::Uniform() {
+  // splitmix64: the bot's own stream, so its hands never move the game's random draws.
+  uint64_t z = (rng_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
+}
+
+void AssaultGunner::Reset(uint64_t seed) {
+  Release();
+  rng_ = seed;
+  look_.Reset();
+  watch_.Clear();
+  target_.reset();
+  skipUntil_.clear();
+  haveTheta_ = false;
+  omega_ = {};
+  aimError_ = {};
+  errorUntil_ = reactUntil_ = 0.0;
+  heldFor_ = offFor_ = blockedFor_ = 0.0;
+  lastButton_ = -10.0;
+  wave_ = -1;
+  atPosition_ = false;
+}
+
+void AssaultGunner::Release() {
+  if (fireHeld_) ctx_.hands.ReleaseFire();
+  fireHeld_ = false;
+  look_.Release();
+}
+
+bool AssaultGunner::Walking() {
+  const game::AssaultMovement* walk = game::AssaultMovement::_instance.get();
+  return walk && (walk->walking() || !walk->mb_Reached);
+}
+
+void AssaultGunner::ChooseTarget() {
+  auto usable = [&](const CreatureView& v) {
+    auto it = skipUntil_.find(v.creature.get());
+    return v.hittable && (it == skipUntil_.end() || it->second <= ctx_.now);
+  };
+  const CreatureView* current = watch_.Find(target_.get());
+  if (current && !usable(*current)) current = nullptr;
+  const CreatureView* best = nullptr;
+  for (const CreatureView& v : watch_.views())
+    if (usable(v) && (!best || SecondsToStrike(v) < SecondsToStrike(*best))) best = &v;
+  if (!best && !skipUntil_.empty()) skipUntil_.clear();  // everything was put aside: look again
+
+  bool change = !current && best;
+  if (current && best && best != current && SecondsToStrike(*best) < kStrikingSeconds &&
+      SecondsToStrike(*best) + kSwitchSeconds < SecondsToStrike(*current))
+    change = true;
+  if (!change) {
+    if (!current) target_.reset();
+    return;
+  }
+  target_ = best->creature;
+  reactUntil_ = ctx_.now + kReactSeconds * (1.0 + Uniform());
+  errorUntil_ = 0.0;
+  haveTheta_ = false;
+  omega_ = {};
+  blockedFor_ = 0.0;
+}
+
+bool AssaultGunner::ChooseAim(const CreatureView& v, const sc::Vector3& eye, Aim& out) const {
+  const game::RayCastFire_Assault* ray = game::RayCastFire_Assault::myScript.get();
+  const float spread = SpreadDegrees(ray ? ray->inaccuracy : 0.05f);
+  const Part* head = v.BestInSight(PartKind::Head, eye);
+  const Part* body = v.BestInSight(PartKind::Body, eye);
+  const Part* part = body ? body : head;
+  if (head && AngularRadius(head->radius, v.distance) >= kHeadFit * spread) part = head;
+  if (!part) return false;
+  out.point = part->centre;
+  out.radius = AngularRadius(part->radius, v.distance);
+  return true;
+}
+
+bool AssaultGunner::TapButton(const char* name) {
+  sc::RectTransform* w = ctx_.widgets.Tappable(name);
+  if (!w) return false;
+  Release();  // one hand at a time: the drag and the fire button wait for the tap
+  if (!ctx_.hands.Tap(*w)) return false;
+  lastButton_ = ctx_.now;
+  ctx_.lastProgress = ctx_.now;
+  return true;
+}
+
+bool AssaultGunner::ReloadIfLow(const game::GenericShooter_Assault& rifle) {
+  const game::InGameUIHandler* hud = game::InGameUIHandler::_instance.get();
+  int rounds = 0, size = 0;
+  if (!hud || !hud->Text_BulletCount || !ReadBulletCount(hud->Text_BulletCount->text, rounds, size)) return false;
+  if (size == 0) {
+    doing_ = "out of rounds";
+    return false;
+  }
+  // An empty magazine reloads by itself; rounds left in it are dropped by a reload.
+  if (rifle.reloading() || rounds == 0 || rounds * kLowMagazineDivisor > size) return false;
+  const CreatureView* v = watch_.Find(target_.get());
+  if (v && (fireHeld_ || SecondsToStrike(*v) < kReloadSafeSeconds)) return false;
+  if (ctx_.now - lastButton_ < kButtonGap) return false;
+  doing_ = "reloading";
+  return TapButton("Btn_AssaultReload");
+}
+
+bool AssaultGunner::ZoomIfHelps(const game::GenericShooter_Assault& rifle, const CreatureView& v) {
+  if (rifle.reloading() || !rifle.aimAllowed() || ctx_.now - lastButton_ < kButtonGap) return false;
+  const float hip = SpreadDegrees(rifle.spreadNormal);
+  if (SpreadDegrees(rifle.spreadAim) >= hip) return false;  // the aim view would not help
+  const float body = BodyRadius(v);
+  const bool zoomed = rifle.Is_ZoomMode;
+  const bool want = zoomed ? body <= kZoomOutAbove * hip && SecondsToStrike(v) >= kZoomOutSeconds
+                           : body < kZoomInBelow * hip && SecondsToStrike(v) > kReloadSafeSeconds;
+  if (want == zoomed) return false;
+  doing_ = want ? "zooming in" : "zooming out";
+  return TapButton("Btn_Zoom");
+}
+
+AssaultGunner::CrossHair AssaultGunner::Probe(const sc::Camera& cam, float range) const {
+  sc::RaycastHit h;
+  const sc::Transform& t = cam.transform();
+  if (!sc::Physics::Raycast(t.position(), t.forward(), kShotRange, h) || !h.collider) return CrossHair::Clear;
+  if (watch_.Find(game::hits::CreatureOf(h.collider))) return CrossHair::Creature;
+  return h.distance < range ? CrossHair::Scenery : CrossHair::Clear;
+}
+
+void AssaultGunner::HoldFire(bool onTarget, const game::GenericShooter_Assault& rifle, float dt) {
+  if (fireHeld_) {
+    heldFor_ += dt;
+    offFor_ = onTarget ? 0.0 : offFor_ + dt;
+    // The rifle let go of the press (it ran dry, or took the press while it could not fire).
+    const bool dropped = heldFor_ > 0.1 && !rifle.Is_Fire;
+    if (offFor_ > kSlipSeconds || dropped) {
+      ctx_.hands.ReleaseFire();
+      fireHeld_ = false;
+    }
+    return;
+  }
+  if (!onTarget || rifle.reloading() || !rifle.fireAllowed()) return;
+  sc::RectTransform* button = ctx_.widgets.Tappable("Btn_Shoot");
+  if (!button) {
+    doing_ = "waiting for the fire button";
+    return;
+  }
+  if (ctx_.moments.Announce(Moment::Scope)) return;
+  if (!ctx_.hands.PressFire(*button)) return;
+  fireHeld_ = true;
+  heldFor_ = offFor_ = 0.0;
+  ctx_.lastProgress = ctx_.now;
+}
+
+void AssaultGunner::Tick(float dt) {
+  if (Walking()) {
+    doing_ = "walking to the next position";
+    if (atPosition_) {
+      Release();
+      look_.Reset();  // the walk turns the player: the view is learnt again on arrival
+      watch_.Clear();
+      target_.reset();
+      atPosition_ = false;
+    }
+    return;
+  }
+  atPosition_ = true;
+  game::GameManager* gm = game::GameManager::_instance.get();
+  game::LevelInfo* level = gm ? gm->scr_LevelInfo.get() : nullptr;
+  game::GenericShooter_Assault* rifle = game::GenericShooter_Assault::myScript.get();
+  game::CameraControllesAssaults* cc = game::CameraControllesAssaults::myScript.get();
+  sc::Camera* cam = sc::Camera::main();
+  if (!level || !rifle || !cc || !cam) {
+    doing_ = "waiting for the rifle";
+    Release();
+    return;
+  }
+  const int wave = level->waveIndex();
+  if (wave != wave_) {
+    wave_ = wave;
+    watch_.Clear();
+    target_.reset();
+    skipUntil_.clear();
+  }
+  const auto& waves = level->AssaultInfo.m_Waves;
+  static const std::vector<sc::Ref<game::DinoBehaviourHandler>> kNone;
+  const auto& roster = wave >= 0 && wave < static_cast<int>(waves.size()) ? waves[static_cast<size_t>(wave)].mlist_Dinos : kNone;
+  const sc::Vector3 eye = cam->transform().position();
+  watch_.Update(roster, eye, dt);
+  ChooseTarget();
+  if (ReloadIfLow(*rifle)) return;
+  const CreatureView* v = watch_.Find(target_.get());
+  Aim aim;
+  if (!v || !ChooseAim(*v, eye, aim)) {
+    doing_ = "looking for a target";
+    Release();
+    return;
+  }
+  if (ZoomIfHelps(*rifle, *v)) return;
+  if (ctx_.now < reactUntil_) {
+    doing_ = "spotting a charger";
+    Release();
+    return;
+  }
+  doing_ = "aiming";
+  if (ctx_.now >= errorUntil_) {
+    aimError_ = {kAimError * (2.0f * Uniform() - 1.0f), kAimError * (2.0f * Uniform() - 1.0f)};
+    errorUntil_ = ctx_.now + kErrorSeconds * (1.0 + Uniform());
+  }
+
+  const sc::Transform& lookT = cc->transform();
+  const ViewAngles theta = AnglesToward(lookT, eye, aim.point);
+  const ViewAngles shown = ShownAngles(lookT);
+  if (haveTheta_ && dt > 0.0f) {
+    omega_.yaw += (Wrap180(theta.yaw - lastTheta_.yaw) / dt - omega_.yaw) * 0.2f;
+    omega_.pitch += ((theta.pitch - lastTheta_.pitch) / dt - omega_.pitch) * 0.2f;
+  }
+  lastTheta_ = theta;
+  haveTheta_ = true;
+
+  const bool touch = game::GameVar::GameControlles == game::GameVar::kTouchDrag;
+  const float T = game::CameraController::_targetFieldOfView;
+  const int divisor = game::CameraControllesAssaults::SensitivityDivisor(game::Checkslidervalue::Sensitivityvalue);
+  const DragGain gain = AssaultGainFor(T, divisor, sc::Screen::width, sc::Screen::height);
+  LookLimits limits;
+  if (touch) {
+    limits.minPitch = cc->_minYAngle + T / 40.0f;
+    limits.maxPitch = cc->_maxYAngle + T / 20.0f;
+  } else {
+    const float k = T / static_cast<float>(divisor);
+    limits.minPitch = cc->_minYAngle + k;
+    limits.maxPitch = cc->_maxYAngle + k;
+  }
+  // Where the drag sends the view: the aim point off by the hand's error, a little ahead of a
+  // moving target (the view lags its heading), and past it by part of the way still to go.
+  const ViewAngles mark{theta.yaw + aimError_.yaw * aim.radius, theta.pitch + aimError_.pitch * aim.radius};
+  const ViewAngles togo{Wrap180(mark.yaw - shown.yaw), mark.pitch - shown.pitch};
+  ViewAngles want{mark.yaw + omega_.yaw * kViewLag + sc::math::Clamp(kFlick * togo.yaw, -kFlickLimit, kFlickLimit),
+                  mark.pitch + omega_.pitch * kViewLag + sc::math::Clamp(kFlick * togo.pitch, -kFlickLimit, kFlickLimit)};
+  // No yaw limit: the heading winds on past a half turn instead of jumping back.
+  want.yaw = look_.ready() ? look_.heading().yaw + Wrap180(want.yaw - look_.heading().yaw) : Wrap180(want.yaw);
+  look_.Drive(shown, want, touch, gain, limits);
+
+  const ViewAngles error{Wrap180(theta.yaw - shown.yaw), theta.pitch - shown.pitch};
+  const bool close = std::fabs(error.yaw) < aim.radius && std::fabs(error.pitch) < aim.radius;
+  const CrossHair seen = Probe(*cam, v->distance - 1.0f);
+  // Behind a tree or a rock: the cross-hair meets scenery while it is on the aim point.
+  blockedFor_ = close && seen == CrossHair::Scenery ? blockedFor_ + dt : 0.0;
+  if (blockedFor_ > kBlockedSeconds) {
+    skipUntil_[target_.get()] = ctx_.now + kSkipSeconds;
+    target_.reset();
+    Release();
+    return;
+  }
+  HoldFire(seen == CrossHair::Creature, *rifle, dt);
+}
+
+}  // namespace autoplay
