@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/guns/assault_rig.h"
 #include "content/guns/model_shapes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -21,6 +22,7 @@ const Color kGlass{0.08f, 0.16f, 0.26f, 1.0f};
 
 // Dimensions every part agrees on, derived from the look.
 struct Frame {
+  float sightY = 0.0f;  // the view's line through the sight when aiming
   float recTop = 0.0f;  // top of the receiver (or of its rail)
   float recY = 0.0f;    // receiver centre line
   float recHalfH = 0.026f, recHalfW = 0.021f;
@@ -45,7 +47,8 @@ float SightHeight(AssaultSight sight) {
 Frame Measure(const AssaultLook& l) {
   Frame f;
   f.rail = l.sight != AssaultSight::Irons;
-  f.recTop = -SightHeight(l.sight);
+  f.sightY = -AssaultRigPoses::kAim.y;
+  f.recTop = f.sightY - SightHeight(l.sight);
   const bool bullpup = l.stock == AssaultStock::Bullpup;
   if (bullpup) f.recHalfH = 0.034f;
   f.recY = f.recTop - (f.rail ? 0.008f : 0.0f) - f.recHalfH;
@@ -186,16 +189,18 @@ void BuildMagazine(sc::Mesh& m, const AssaultLook& l) {
   shapes::Box(m, at + q * Vector3(0, -0.004f, 0.002f), {0.03f, 0.008f, 0.078f}, l.accent, q);
 }
 
+// About the sight part's origin, on the view's line at the rear of the sight.
 void BuildSight(sc::Mesh& m, const AssaultLook& l, const Frame& f) {
   const Color housing = Shade(l.metal, 0.85f);
-  const float base = f.recTop;
+  const float base = f.recTop - f.sightY, barY = f.barY - f.sightY;
   switch (l.sight) {
     case AssaultSight::Irons: {
       // Rear aperture over the receiver, front post on the gas block.
-      shapes::Box(m, {0, (base - 0.006f) * 0.5f, 0.0f}, {0.03f, -base - 0.006f, 0.014f}, housing);
-      shapes::Tube(m, {0, 0, -0.006f}, {0, 0, 0.006f}, 0.008f, 0.008f, 8, housing);
+      shapes::Box(m, {0, (base - 0.008f) * 0.5f, 0.0f}, {0.03f, -base - 0.008f, 0.014f}, housing);
+      for (const Vector3& side : {Vector3(0, 0.007f, 0), Vector3(0, -0.007f, 0), Vector3(0.007f, 0, 0), Vector3(-0.007f, 0, 0)})
+        shapes::Box(m, side, {side.x != 0 ? 0.004f : 0.018f, side.y != 0 ? 0.004f : 0.018f, 0.006f}, housing);
       const float z = f.guardEnd + 0.015f;
-      shapes::Box(m, {0, (f.barY + 0.02f - 0.002f) * 0.5f, z}, {0.004f, -0.002f - f.barY - 0.02f, 0.004f}, housing);
+      shapes::Box(m, {0, (barY + 0.02f - 0.002f) * 0.5f, z}, {0.004f, -0.002f - barY - 0.02f, 0.004f}, housing);
       for (float side : {-1.0f, 1.0f}) shapes::Box(m, {side * 0.012f, -0.01f, z}, {0.004f, 0.03f, 0.01f}, l.accent);
       break;
     }
@@ -209,7 +214,6 @@ void BuildSight(sc::Mesh& m, const AssaultLook& l, const Frame& f) {
       shapes::Box(m, {0, base + 0.008f, 0.05f}, {0.04f, 0.016f, 0.1f}, housing);
       for (float side : {-1.0f, 1.0f}) shapes::Box(m, {side * 0.019f, 0.0f, 0.075f}, {0.004f, 0.038f, 0.045f}, housing);
       shapes::Box(m, {0, 0.019f, 0.075f}, {0.042f, 0.004f, 0.045f}, housing);
-      shapes::Box(m, {0, 0.0f, 0.096f}, {0.034f, 0.032f, 0.002f}, kLens);
       shapes::Box(m, {0.024f, base + 0.012f, 0.03f}, {0.008f, 0.01f, 0.02f}, l.accent);
       break;
     }
@@ -231,6 +235,7 @@ AssaultMeshes BuildAssaultMeshes(const GunSpec& gun) {
   const Frame f = Measure(l);
   AssaultMeshes out;
   RifleGeometry& at = out.at;
+  out.sightLine = {0, f.sightY, 0};
   at.receiverY = f.recY;
   at.barrelY = f.barY;
   at.muzzle = {0, f.barY, f.muzzleZ};
@@ -272,7 +277,7 @@ AssaultModel BuildAssaultModel(const GunSpec& gun, sc::GameObject* parent, int l
   model.stock = shapes::AddPart("Stock", model.root, meshes.stock, material, origin, layer);
   model.grip = shapes::AddPart("Grip", model.root, meshes.grip, material, origin, layer);
   model.magazine = shapes::AddPart("Magazine", model.root, meshes.magazine, material, meshes.at.magazineTop, layer);
-  model.sight = shapes::AddPart("Sight", model.root, meshes.sight, material, origin, layer);
+  model.sight = shapes::AddPart("Sight", model.root, meshes.sight, material, meshes.sightLine, layer);
   return model;
 }
 

@@ -4,8 +4,9 @@
 // stock, pistol grip, magazine (straight or curved) and sight as separate parts, so the rifle can
 // hide them and drop the magazine during a reload. A bullpup puts the magazine behind the grip.
 //
-// Model space: the origin is on the view's line when the rifle is raised to aim, at the rear
-// of the sight; +Z along the barrel, +Y up, +X right; metres.
+// Model space: the rifle object's origin, so that in the aim pose (AssaultRigPoses::kAim) the
+// sight's line lies on the view's line; the rear of the sight is at z = 0. +Z along the barrel,
+// +Y up, +X right; metres.
 #include <vector>
 
 #include "content/guns/gun_catalogue.h"
@@ -19,8 +20,9 @@ class GameObject;
 namespace content {
 
 struct AssaultMeshes {
-  sc::MeshPtr receiver, barrel, stock, grip, magazine, sight;  // the magazine about its own origin
-  RifleGeometry at;  // boltPivot: the charging handle
+  sc::MeshPtr receiver, barrel, stock, grip, magazine, sight;  // magazine and sight about their own origins
+  sc::Vector3 sightLine{0.0f};  // the sight part's origin: the rear of the sight, on its line
+  RifleGeometry at;             // boltPivot: the charging handle
 };
 
 AssaultMeshes BuildAssaultMeshes(const GunSpec& gun);

@@ -49,6 +49,10 @@ constexpr float kMinScopeFOV = 1.0f;
 // The assault zoom toggle aims at 45 - 10 × zoomMultiplier degrees.
 constexpr float kAssaultZoomSteps = 10.0f;
 constexpr float kMinAssaultAimFOV = 5.0f;
+// The weapon camera of an assault rig sees wider than a sniper's: the rifle is held nearer the
+// eye, the whole receiver and the hands in view at the hip.
+constexpr float kAssaultWeaponNormalFOV = 55.0f;
+constexpr float kAssaultWeaponAimFOV = 40.0f;
 
 struct LoadError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -114,8 +118,8 @@ RifleTuning ReadAssaultRifle(const json& gun) {
   t.damage = Number(j, "damage", "rifle", 1.0f, 1000.0f);
   t.aimFOV = Number(j, "aimFOV", "rifle", 1.0f, 120.0f, kBaseScopeFOV - kAssaultZoomSteps * t.zoomMultiplier);
   t.normalFOV = Number(j, "normalFOV", "rifle", 1.0f, 120.0f, d.normalFOV);
-  t.weaponAimFOV = Number(j, "weaponAimFOV", "rifle", 1.0f, 120.0f, d.weaponAimFOV);
-  t.weaponNormalFOV = Number(j, "weaponNormalFOV", "rifle", 1.0f, 120.0f, d.weaponNormalFOV);
+  t.weaponAimFOV = Number(j, "weaponAimFOV", "rifle", 1.0f, 120.0f, kAssaultWeaponAimFOV);
+  t.weaponNormalFOV = Number(j, "weaponNormalFOV", "rifle", 1.0f, 120.0f, kAssaultWeaponNormalFOV);
   t.reloadSeconds = kAssaultReloadSeconds;
   t.aimSpeed = Number(j, "aimSpeed", "rifle", 0.05f, 100.0f, d.aimSpeed);
   t.fireAnimSpeed = Number(j, "fireAnimSpeed", "rifle", 0.05f, 20.0f, d.fireAnimSpeed);

@@ -106,6 +106,13 @@ TEST_F(AssaultRigTest, EveryRifleBuildsACompleteWiredRig) {
     EXPECT_TRUE(magazineListed);
     EXPECT_EQ(s.muzzle->GetComponentsInChildren<sc::ParticleSystem>(true).size(), 2u);
     EXPECT_TRUE(s.shell && s.shellPos);
+    // Raised to aim, the sight's line is the view's line, the sight in front of the eye.
+    const sc::Transform* sight = rig.gun->transform().Find("Model/Sight");
+    ASSERT_NE(sight, nullptr);
+    const sc::Vector3 sightInView = s.aimposition + sight->localPosition();
+    EXPECT_NEAR(sightInView.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(sightInView.y, 0.0f, 1e-5f);
+    EXPECT_GT(sightInView.z, 0.1f);
 
     // The values that make each rifle its own.
     EXPECT_EQ(s.currentammo, gun.rifle.magazine);
