@@ -6,7 +6,6 @@
 
 #include "app/autoplay/bot_context.h"
 #include "engine/core/game_object.h"
-#include "engine/core/input.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
@@ -305,18 +304,9 @@ void AssaultGunner::Tick(float dt) {
   haveTheta_ = true;
 
   const bool touch = game::GameVar::GameControlles == game::GameVar::kTouchDrag;
-  const float T = game::CameraController::_targetFieldOfView;
+  // The player knows the look sensitivity set in the settings.
   const int divisor = game::CameraControllesAssaults::SensitivityDivisor(game::Checkslidervalue::Sensitivityvalue);
-  const DragGain gain = AssaultGainFor(T, divisor, sc::Screen::width, sc::Screen::height);
-  LookLimits limits;
-  if (touch) {
-    limits.minPitch = cc->_minYAngle + T / 40.0f;
-    limits.maxPitch = cc->_maxYAngle + T / 20.0f;
-  } else {
-    const float k = T / static_cast<float>(divisor);
-    limits.minPitch = cc->_minYAngle + k;
-    limits.maxPitch = cc->_maxYAngle + k;
-  }
+  const LookControl control = AssaultLookControl(*cc, touch, divisor);
   // Where the drag sends the view: the aim point off by the hand's error, a little ahead of a
   // moving target (the view lags its heading), and past it by part of the way still to go.
   const ViewAngles mark{theta.yaw + aimError_.yaw * aim.radius, theta.pitch + aimError_.pitch * aim.radius};
@@ -325,7 +315,7 @@ void AssaultGunner::Tick(float dt) {
                   mark.pitch + omega_.pitch * kViewLag + sc::math::Clamp(kFlick * togo.pitch, -kFlickLimit, kFlickLimit)};
   // No yaw limit: the heading winds on past a half turn instead of jumping back.
   want.yaw = look_.ready() ? look_.heading().yaw + Wrap180(want.yaw - look_.heading().yaw) : Wrap180(want.yaw);
-  look_.Drive(shown, want, touch, gain, limits);
+  look_.Drive(shown, want, touch, control.gain, control.limits);
 
   const ViewAngles error{Wrap180(theta.yaw - shown.yaw), theta.pitch - shown.pitch};
   const bool close = std::fabs(error.yaw) < aim.radius && std::fabs(error.pitch) < aim.radius;

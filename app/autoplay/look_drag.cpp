@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_system.h"
+#include "game/weapons/camera_controller.h"
 
 namespace autoplay {
 namespace {
@@ -18,6 +19,28 @@ constexpr float kDeadBand = 0.003f;  // degrees
 constexpr float kLeft = 0.12f, kRight = 0.68f, kBottom = 0.22f, kTop = 0.8f;
 
 }  // namespace
+
+LookControl SniperLookControl(const game::CameraController& look, bool touchScheme) {
+  const float T = game::CameraController::_targetFieldOfView;
+  LookControl c{GainFor(touchScheme, T, sc::Screen::width, sc::Screen::height), {}};
+  if (touchScheme) {
+    c.limits.minPitch = look._minYAngle + T / 40.0f;
+    c.limits.maxPitch = look._maxYAngle + T / 20.0f;
+  } else {
+    const float k = T / 80.0f;
+    c.limits = {look._minXAngle + k, look._maxXAngle + k, look._minYAngle + k, look._maxYAngle + k};
+  }
+  return c;
+}
+
+LookControl AssaultLookControl(const game::CameraController& look, bool touchScheme, int divisor) {
+  const float T = game::CameraController::_targetFieldOfView;
+  LookControl c{AssaultGainFor(T, divisor, sc::Screen::width, sc::Screen::height), {}};
+  const float k = T / static_cast<float>(divisor > 0 ? divisor : 80);
+  c.limits.minPitch = look._minYAngle + (touchScheme ? T / 40.0f : k);
+  c.limits.maxPitch = look._maxYAngle + (touchScheme ? T / 20.0f : k);
+  return c;
+}
 
 void LookDrag::Reset() {
   Release();

@@ -11,6 +11,9 @@
 namespace sc {
 class World;
 }
+namespace game {
+class CameraController;
+}
 
 namespace autoplay {
 
@@ -20,6 +23,17 @@ struct LookLimits {
   float minYaw = -1e9f, maxYaw = 1e9f;
   float minPitch = -90.0f, maxPitch = 90.0f;
 };
+
+// How a look camera answers a drag now: its gain and how far it turns (at the shared target field
+// of view and the screen's size).
+struct LookControl {
+  DragGain gain;
+  LookLimits limits;
+};
+// The sniper look: the scheme's gain; the touch scheme has no yaw limit.
+LookControl SniperLookControl(const game::CameraController& look, bool touchScheme);
+// The assault look: the drag divided by `divisor` (the look sensitivity's), no yaw limit.
+LookControl AssaultLookControl(const game::CameraController& look, bool touchScheme, int divisor);
 
 class LookDrag {
  public:

@@ -405,16 +405,7 @@ void Marksman::Tick(float dt) {
   haveTheta_ = true;
 
   const bool touch = game::GameVar::GameControlles == game::GameVar::kTouchDrag;
-  const float T = game::CameraController::_targetFieldOfView;
-  const DragGain gain = GainFor(touch, T, sc::Screen::width, sc::Screen::height);
-  LookLimits limits;
-  if (touch) {
-    limits.minPitch = cc->_minYAngle + T / 40.0f;
-    limits.maxPitch = cc->_maxYAngle + T / 20.0f;
-  } else {
-    const float k = T / 80.0f;
-    limits = {cc->_minXAngle + k, cc->_maxXAngle + k, cc->_minYAngle + k, cc->_maxYAngle + k};
-  }
+  const LookControl control = SniperLookControl(*cc, touch);
   // Where the drag sends the view: the target, a little ahead of a moving one (the view lags its
   // heading), and past it by part of the way still to go, so a long turn swings in quickly.
   // A shot leaves in the next frame, after the view has turned once more and before the target
@@ -426,7 +417,7 @@ void Marksman::Tick(float dt) {
   ViewAngles want{mark.yaw + omega_.yaw * kViewLag + bias_.yaw + flickYaw,
                   mark.pitch + omega_.pitch * kViewLag + bias_.pitch + flickPitch};
   want.yaw = touch && look_.ready() ? look_.heading().yaw + Wrap180(want.yaw - look_.heading().yaw) : Wrap180(want.yaw);
-  look_.Drive(shown, want, touch, gain, limits);
+  look_.Drive(shown, want, touch, control.gain, control.limits);
 
   const ViewAngles error{Wrap180(theta.yaw - shown.yaw), theta.pitch - shown.pitch};
   // A small steady offset between where the drags say the view is headed and where it rests
