@@ -23,7 +23,6 @@ using sc::Vector3;
 
 constexpr float kBodyRadius = 0.3f;  // keeps the rifle's ejection port outside the body
 constexpr float kBodyHeight = 1.8f;
-constexpr float kFarPlane = 1500.0f;
 constexpr float kShellEjectYaw = 25.0f;  // shells fly right and a little back
 
 }  // namespace
@@ -86,7 +85,7 @@ void BuildRigCameras(RigFrame& rig, float normalFOV, float weaponNormalFOV, int 
   mainObj->SetTag("MainCamera");
   rig.mainCamera = mainObj->AddComponent<sc::Camera>();
   rig.mainCamera->fieldOfView = normalFOV;
-  rig.mainCamera->farClipPlane = kFarPlane;
+  rig.mainCamera->farClipPlane = kRigFarPlane;
   rig.mainCamera->cullingMask = AllLayersBut(weaponLayer);
   mainObj->AddComponent<sc::AudioListener>();
   mainObj->AddComponent<game::CameraRenderingScript>();

@@ -24,6 +24,9 @@ namespace content {
 
 struct RifleGeometry;
 
+// How far the world cameras of the rigs (and the bullet chase camera) see, metres.
+inline constexpr float kRigFarPlane = 1500.0f;
+
 struct RigFrame {
   sc::GameObject* body = nullptr;
   sc::GameObject* lookCamera = nullptr;

@@ -1,6 +1,5 @@
 #include "content/guns/sniper_rig.h"
 
-#include <memory>
 #include <string>
 
 #include "content/guns/brain_burst.h"
@@ -11,7 +10,6 @@
 #include "content/guns/rifle_sounds.h"
 #include "content/guns/rig_parts.h"
 #include "content/guns/scope_pictures.h"
-#include "content/guns/view_shake_cues.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -30,7 +28,6 @@ namespace {
 using sc::Vector3;
 
 constexpr float kMinPitch = -30.0f, kMaxPitch = 25.0f;
-constexpr float kFarPlane = 1500.0f;
 // Where the bullet camera starts: left of and above the player, looking past the muzzle.
 constexpr Vector3 kBulletCamStart{-1.1f, 0.25f, -0.2f};
 constexpr Vector3 kBulletCamLooksAt{0.1f, -0.1f, 1.0f};
@@ -162,7 +159,7 @@ sc::GameObject* BuildBulletChaseCamera(sc::GameObject* parent, int weaponLayer) 
   cam->depth = 2.0f;  // over the main and weapon cameras
   cam->fieldOfView = 10.0f;
   cam->nearClipPlane = 0.01f;
-  cam->farClipPlane = kFarPlane;
+  cam->farClipPlane = kRigFarPlane;
   cam->cullingMask = AllLayersBut(weaponLayer);
   cam->SetEnabled(false);
   obj->AddComponent<game::CameraSmoothFollow>();
