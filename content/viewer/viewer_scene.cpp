@@ -1,5 +1,6 @@
 #include "content/viewer/viewer_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -53,8 +54,8 @@ void BuildGround() {
   o.cellsX = o.cellsZ = static_cast<int>(kGroundSize / kGroundCell);
   o.flatShaded = true;
   o.color = [](const Vector3& p, const Vector3&) {
-    const bool odd = (static_cast<int>(std::floor(p.x / kGroundCell)) + static_cast<int>(std::floor(p.z / kGroundCell))) & 1;
-    return odd ? Color{0.33f, 0.52f, 0.22f, 1.0f} : Color{0.36f, 0.56f, 0.24f, 1.0f};
+    const int cell = static_cast<int>(std::floor(p.x / kGroundCell)) + static_cast<int>(std::floor(p.z / kGroundCell));
+    return cell & 1 ? Color{0.33f, 0.52f, 0.22f, 1.0f} : Color{0.36f, 0.56f, 0.24f, 1.0f};
   };
   GameObject* ground = GameObject::Create("Ground");
   ground->SetLayer(kGroundLayer);

@@ -36,7 +36,9 @@ constexpr std::array<const char*, 8> kKeys = {
     "E = Growl",                        "Num 1-9 = Idles/Eat/Drink/Sit/Sleep/Die"};
 constexpr std::array<const char*, 3> kModeNames = {"Cam Free", "Cam Chase", "Cam Lock"};
 
-void Text(float top, std::string_view text, float width = kTextWidth) { gui::Label({kLeft, top, width, kRowHeight}, text); }
+void Text(float top, std::string_view text, float width = kTextWidth) {
+  gui::Label({kLeft, top, width, kRowHeight}, text);
+}
 bool Button(float left, float top, std::string_view text) {
   return gui::Button({left, top, kButtonWidth, kRowHeight}, text);
 }
