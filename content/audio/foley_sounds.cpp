@@ -6,10 +6,12 @@ namespace content::recipes {
 
 using namespace synth;
 
-Buffer StepDirt() {
-  Rng rng(201);
+Buffer StepDirt(int variant) {
+  // Each variant: its own grit, a slightly different heel and length, so a walk does not repeat.
+  Rng rng(variant == 0 ? 201u : 210u + static_cast<uint32_t>(variant));
+  const float heel = 70.0f + 9.0f * static_cast<float>(variant);
   Buffer out(0.22f);
-  Tone(out, 0.0f, 0.12f, Wave::Sine, [](float t) { return 70.0f + 40.0f * Decay(t, 0.02f); },
+  Tone(out, 0.0f, 0.12f, Wave::Sine, [heel](float t) { return heel + 40.0f * Decay(t, 0.02f); },
        [](float t) { return 0.8f * AttackDecay(t, 0.004f, 0.025f); });
   Buffer scuff(0.2f);
   Noise(scuff, 0.0f, 0.2f, rng, [](float t) { return AttackDecay(t, 0.005f, 0.045f); });

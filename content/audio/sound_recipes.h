@@ -10,6 +10,9 @@ synth::Buffer RifleShot();
 synth::Buffer AssaultShot();
 synth::Buffer BoltClick();
 synth::Buffer MagClick();
+synth::Buffer MagOut();
+synth::Buffer MagIn();
+synth::Buffer ChargeClick();
 synth::Buffer EmptyClick();
 synth::Buffer ShellTinkle();
 synth::Buffer Reload();
@@ -39,7 +42,8 @@ synth::Buffer ChestBeat();
 synth::Buffer CamelGroan();
 
 // Foley.
-synth::Buffer StepDirt();
+// Variant 0 is the creatures' step; the player's walk takes turns with the others.
+synth::Buffer StepDirt(int variant = 0);
 synth::Buffer StepSnow();
 synth::Buffer StepSplash();
 synth::Buffer BloodSplat();

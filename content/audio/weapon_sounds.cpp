@@ -84,6 +84,46 @@ Buffer MagClick() {
   return out;
 }
 
+// The magazine catch clicking and the magazine sliding out of the well.
+Buffer MagOut() {
+  Rng rng(143);
+  Buffer out(0.28f);
+  Mix(out, Click(2100.0f, 0.02f, 1900.0f, 144, 0.08f), 0.0f, 0.9f);
+  Buffer slide(0.14f);
+  Noise(slide, 0.0f, 0.14f, rng, [](float t) { return Ar(t, 0.01f, 0.08f, 0.14f); });
+  Biquad(slide, FilterKind::BandPass, 1400.0f, 1.2f);
+  Mix(out, slide, 0.04f, 0.55f);
+  Normalize(out, 0.85f);
+  return out;
+}
+
+// A full magazine pushed home: a dull knock into the well, then the catch snapping over.
+Buffer MagIn() {
+  Buffer out(0.26f);
+  Tone(out, 0.0f, 0.08f, Wave::Sine, [](float t) { return 240.0f - 900.0f * t; },
+       [](float t) { return 0.7f * AttackDecay(t, 0.002f, 0.02f); });
+  Buffer knock = Click(900.0f, 0.025f, 600.0f, 145, 0.1f);
+  Biquad(knock, FilterKind::LowPass, 1800.0f);
+  Mix(out, knock, 0.0f, 0.9f);
+  Mix(out, Click(3000.0f, 0.018f, 2600.0f, 146, 0.08f), 0.07f, 1.0f);
+  Normalize(out, 0.9f);
+  return out;
+}
+
+// The charging handle drawn back and let go: a scrape and a hard slam forward.
+Buffer ChargeClick() {
+  Rng rng(147);
+  Buffer out(0.34f);
+  Buffer scrape(0.09f);
+  Noise(scrape, 0.0f, 0.09f, rng, [](float t) { return Ar(t, 0.015f, 0.04f, 0.09f); });
+  Biquad(scrape, FilterKind::BandPass, 2600.0f, 1.8f);
+  Mix(out, scrape, 0.0f, 0.6f);
+  Mix(out, Click(1700.0f, 0.03f, 1500.0f, 148, 0.12f), 0.13f, 1.0f);
+  Tone(out, 0.13f, 0.06f, Wave::Sine, 180.0f, [](float t) { return 0.5f * Decay(t, 0.015f); });
+  Normalize(out, 0.9f);
+  return out;
+}
+
 Buffer EmptyClick() {
   Buffer out = Click(4000.0f, 0.01f, 3000.0f, 151, 0.1f);
   Normalize(out, 0.8f);

@@ -80,6 +80,9 @@ struct AssaultRigSet {
   std::vector<AssaultRig> rigs;
 };
 
+// Every assault rifle of the catalogue as a rig under `holder` (its children must be just the rigs).
+AssaultRigSet BuildAssaultRigs(const GunCatalogue& catalogue, sc::GameObject* holder, const AssaultRigOptions& options = {});
+
 // Hands the rigs to the mission controller: mg_AssaultObj and mg_AssaultGuns. Call before the
 // controller is created (inside the scene build), since it lists the rigs then.
 void WireAssaultRigs(const AssaultRigSet& set, game::GameManager& manager);

@@ -1,7 +1,8 @@
 #pragma once
-// The sniper rifles of the armoury and the missions, read from content/data/guns.json: per gun
-// its name, price, the four statistics the armoury shows, the component values of its rifle,
-// the scope picture and the look of its model. Gun n is entry n-1. Tuning a gun needs no C++.
+// The sniper and assault rifles of the armoury and the missions, read from content/data/guns.json:
+// per gun its name, price, the four statistics the armoury shows, the component values of its
+// rifle, the scope picture (snipers) and the look of its model. Gun n of a type is entry n-1 of
+// its list. Tuning a gun needs no C++.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,17 @@ struct RifleTuning {
   float normalFOV = 65.0f;      // main camera in hip view
   float weaponAimFOV = 20.0f;
   float weaponNormalFOV = 32.0f;
-  float reloadSeconds = 2.0f;   // length of the reload clip
+  float reloadSeconds = 2.0f;   // length of the reload clip (assault rifles: kAssaultReloadSeconds)
   float aimSpeed = 1.5f;        // metres per second between the hip and scope poses
   float fireAnimSpeed = 1.1f;
   float damage = 20.0f;         // assault rifles: body hit damage (RayCastFire_Assault::mf_DamgeVal)
 };
+
+// The assault rifle's fixed reload timetable: the magazine is out at once, goes in at 0.75 s,
+// shows again at 1.5 s and the rifle fires again at 1.75 s. The model seats it just after it shows.
+inline constexpr float kAssaultReloadSeconds = 1.75f;
+inline constexpr float kAssaultMagazineInAt = 0.75f;
+inline constexpr float kAssaultMagazineSeatsAt = 1.52f;
 
 enum class ScopeStyle { Crosshair, Duplex, MilDot, German, Ranging, Circle };
 enum class StockStyle { Classic, Thumbhole, Skeleton, Chassis };
@@ -52,12 +59,34 @@ struct GunLook {
   sc::Color accent{0.5f, 0.52f, 0.55f, 1.0f};  // turret caps, rings, bolt knob
 };
 
+enum class AssaultStock { Fixed, Collapsible, Skeleton, Bullpup };
+enum class AssaultSight { Irons, RedDot, Holographic, Prism };
+enum class Handguard { Slim, Ribbed, Rail };
+
+// An assault rifle model's shape and colours (metres, model space: +Z along the barrel).
+struct AssaultLook {
+  AssaultStock stock = AssaultStock::Fixed;
+  AssaultSight sight = AssaultSight::RedDot;
+  Handguard handguard = Handguard::Slim;
+  float receiverLength = 0.24f;
+  float barrelLength = 0.3f;     // out of the handguard's front
+  float handguardLength = 0.22f;
+  float magazineLength = 0.2f;   // along its curve
+  float magazineCurve = 0.4f;    // 0 straight, 1 a strong banana
+  bool flashHider = false;       // a slotted hider in place of a plain crown
+  bool foregrip = false;         // a vertical grip under the handguard
+  sc::Color body{0.16f, 0.17f, 0.18f, 1.0f};  // stock, grip and handguard
+  sc::Color metal{0.2f, 0.21f, 0.23f, 1.0f};
+  sc::Color accent{0.5f, 0.52f, 0.55f, 1.0f};  // sight housing, magazine base, rail
+};
+
 // Names of the sounds the rifle plays (see rifle_sounds.h).
 struct GunSounds {
   std::string fire = "rifle_shot";
   std::string ready = "bolt_click";
   std::string empty = "empty_click";
-  std::string magazine = "mag_click";  // twice in a reload (out, in)
+  std::string magazine = "mag_click";  // twice in a sniper's reload (out, in); out in an assault reload
+  std::string magazineIn = "mag_in";   // in, in an assault reload
   std::string bolt = "bolt_click";     // closes a reload
   std::string shell = "shell_tinkle";
 };
@@ -69,7 +98,8 @@ struct GunSpec {
   GunStats stats;
   RifleTuning rifle;
   ScopeStyle scope = ScopeStyle::Crosshair;
-  GunLook look;
+  GunLook look;            // sniper rifles
+  AssaultLook assaultLook;  // assault rifles
   GunSounds sounds;
 
   // Every sniper rifle but the first has the x-ray scope (the mission rules key it on the number).
@@ -111,5 +141,7 @@ const GunCatalogue& DefaultGunCatalogue();
 // Names as the data file spells them.
 std::string_view ScopeStyleName(ScopeStyle style);
 std::string_view StockStyleName(StockStyle style);
+std::string_view AssaultStockName(AssaultStock style);
+std::string_view AssaultSightName(AssaultSight style);
 
 }  // namespace content

@@ -3,7 +3,9 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/game_object.h"
 #include "engine/render/mesh_builders.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace content::shapes {
 
@@ -77,6 +79,31 @@ sc::MeshPtr Finish(sc::Mesh m, const char* name) {
   sc::meshes::FlatShade(m);
   m.name = name;
   return sc::meshes::Share(std::move(m));
+}
+
+sc::GameObject* AddPart(const std::string& name, sc::GameObject* parent, const sc::MeshPtr& mesh,
+                        const sc::MaterialPtr& material, const sc::Vector3& at, int layer) {
+  sc::GameObject* obj = sc::GameObject::Create(name, parent);
+  obj->transform().SetLocalPosition(at);
+  obj->SetLayer(layer);
+  obj->AddComponent<sc::MeshRenderer>(mesh, material);
+  return obj;
+}
+
+void CentreOnParts(sc::GameObject* root, const std::vector<sc::GameObject*>& parts) {
+  sc::Bounds all;
+  bool first = true;
+  for (sc::GameObject* part : parts) {
+    const sc::MeshPtr& mesh = part->GetComponent<sc::MeshRenderer>()->mesh;
+    sc::Bounds b = mesh->bounds;
+    b.center += part->transform().localPosition();
+    if (first)
+      all = b;
+    else
+      all.Encapsulate(b);
+    first = false;
+  }
+  root->transform().SetLocalPosition(-all.center);
 }
 
 }  // namespace content::shapes

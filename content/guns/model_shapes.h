@@ -1,8 +1,16 @@
 #pragma once
 // Small solids the gun models are assembled from, appended into one vertex-coloured mesh.
 // Model space: +X right, +Y up, +Z along the barrel.
+#include <string>
+#include <vector>
+
 #include "engine/core/math.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
+
+namespace sc {
+class GameObject;
+}
 
 namespace content::shapes {
 
@@ -25,5 +33,13 @@ void Ball(sc::Mesh& m, const sc::Vector3& centre, float radius, const sc::Color&
 
 // Facets and bounds for a finished part.
 sc::MeshPtr Finish(sc::Mesh m, const char* name);
+
+// A model part: an object under `parent` at `at` on `layer`, drawing `mesh`.
+sc::GameObject* AddPart(const std::string& name, sc::GameObject* parent, const sc::MeshPtr& mesh,
+                        const sc::MaterialPtr& material, const sc::Vector3& at, int layer);
+
+// Moves `root` so the joint bounds of the parts' meshes (children of `root`) centre on its parent's
+// origin: a display turntable then spins the model about its middle.
+void CentreOnParts(sc::GameObject* root, const std::vector<sc::GameObject*>& parts);
 
 }  // namespace content::shapes

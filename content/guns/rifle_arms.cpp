@@ -36,16 +36,20 @@ sc::MeshPtr ArmsMesh(const RifleGeometry& at) {
 
 }  // namespace
 
-sc::GameObject* BuildRifleArms(const RifleModel& model, sc::GameObject* parent, int layer) {
+sc::GameObject* BuildRifleArms(const RifleGeometry& at, sc::GameObject* modelRoot, sc::GameObject* parent, int layer) {
   sc::GameObject* hands = sc::GameObject::Create("Hands", parent);
   hands->SetLayer(layer);
   auto* skin = hands->AddComponent<sc::SkinnedMeshRenderer>();
-  skin->sharedMesh = ArmsMesh(model.at);
+  skin->sharedMesh = ArmsMesh(at);
   skin->SetSharedMaterial(sc::Material::Lit());
-  skin->rootBone = &model.root->transform();
-  skin->SetBones({&model.root->transform()});
+  skin->rootBone = &modelRoot->transform();
+  skin->SetBones({&modelRoot->transform()});
   skin->CaptureBindPoses();
   return hands;
+}
+
+sc::GameObject* BuildRifleArms(const RifleModel& model, sc::GameObject* parent, int layer) {
+  return BuildRifleArms(model.at, model.root, parent, layer);
 }
 
 }  // namespace content

@@ -6,7 +6,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/material.h"
-#include "engine/render/mesh_renderer.h"
 
 namespace content {
 namespace {
@@ -173,15 +172,6 @@ void BuildMagazine(sc::Mesh& m, const GunSpec& g) {
   shapes::Box(m, {0, -depth - 0.003f, 0}, {0.037f, 0.006f, 0.075f}, g.look.accent);
 }
 
-sc::GameObject* Part(const char* name, sc::GameObject* parent, const sc::MeshPtr& mesh, const sc::MaterialPtr& material,
-                     const Vector3& at, int layer) {
-  sc::GameObject* obj = sc::GameObject::Create(name, parent);
-  obj->transform().SetLocalPosition(at);
-  obj->SetLayer(layer);
-  obj->AddComponent<sc::MeshRenderer>(mesh, material);
-  return obj;
-}
-
 }  // namespace
 
 RifleMeshes BuildRifleMeshes(const GunSpec& gun) {
@@ -219,11 +209,11 @@ RifleModel BuildRifleModel(const GunSpec& gun, sc::GameObject* parent, int layer
   model.at = meshes.at;
   model.root = sc::GameObject::Create("Model", parent);
   model.root->SetLayer(layer);
-  model.stock = Part("Stock", model.root, meshes.stock, material, Vector3(0.0f), layer);
-  model.barrel = Part("Barrel", model.root, meshes.barrel, material, Vector3(0.0f), layer);
-  model.scope = Part("Scope", model.root, meshes.scope, material, Vector3(0.0f), layer);
-  model.bolt = Part("Bolt", model.root, meshes.bolt, material, meshes.at.boltPivot, layer);
-  model.magazine = Part("Magazine", model.root, meshes.magazine, material, meshes.at.magazineTop, layer);
+  model.stock = shapes::AddPart("Stock", model.root, meshes.stock, material, Vector3(0.0f), layer);
+  model.barrel = shapes::AddPart("Barrel", model.root, meshes.barrel, material, Vector3(0.0f), layer);
+  model.scope = shapes::AddPart("Scope", model.root, meshes.scope, material, Vector3(0.0f), layer);
+  model.bolt = shapes::AddPart("Bolt", model.root, meshes.bolt, material, meshes.at.boltPivot, layer);
+  model.magazine = shapes::AddPart("Magazine", model.root, meshes.magazine, material, meshes.at.magazineTop, layer);
   return model;
 }
 
@@ -232,20 +222,7 @@ sc::GameObject* BuildGunDisplayModel(const GunSpec& gun, sc::GameObject* parent)
   sc::GameObject* turn = sc::GameObject::Create("Turn", root);
   turn->transform().SetLocalRotation(sc::math::Euler(0.0f, 90.0f, 0.0f));  // model +Z onto +X
   const RifleModel model = BuildRifleModel(gun, turn);
-  // Centre the parts on their joint bounds so the armoury turns the rifle about its middle.
-  sc::Bounds all;
-  bool first = true;
-  for (sc::GameObject* part : model.parts()) {
-    const sc::MeshPtr& mesh = part->GetComponent<sc::MeshRenderer>()->mesh;
-    sc::Bounds b = mesh->bounds;
-    b.center += part->transform().localPosition();
-    if (first)
-      all = b;
-    else
-      all.Encapsulate(b);
-    first = false;
-  }
-  model.root->transform().SetLocalPosition(-all.center);
+  shapes::CentreOnParts(model.root, model.parts());
   return root;
 }
 

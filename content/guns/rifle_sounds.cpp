@@ -26,18 +26,38 @@ void MixInto(std::vector<float>& out, int rate, const sc::AudioClipPtr& clip, fl
   }
 }
 
+struct Cue {
+  sc::AudioClipPtr clip;
+  float at = 0.0f;  // seconds
+};
+
+// One mono clip `seconds` long with each cue mixed in at its time, at the first cue's rate.
+sc::AudioClipPtr LaidOut(const char* name, float seconds, const std::vector<Cue>& cues) {
+  const sc::AudioClipPtr& first = cues.front().clip;
+  const int rate = first && first->frequency() > 0 ? first->frequency() : kRate;
+  std::vector<float> out(static_cast<size_t>(std::max(seconds, 0.05f) * static_cast<float>(rate)), 0.0f);
+  for (const Cue& cue : cues) MixInto(out, rate, cue.clip, cue.at);
+  return sc::AudioClip::Create(name, std::move(out), 1, rate);
+}
+
 }  // namespace
 
 sc::AudioClipPtr GunSound(std::string_view name) { return Sound(name); }
 
 sc::AudioClipPtr ReloadSound(const GunSounds& sounds, float seconds) {
   const sc::AudioClipPtr mag = GunSound(sounds.magazine), bolt = GunSound(sounds.bolt);
-  const int rate = mag && mag->frequency() > 0 ? mag->frequency() : kRate;
-  std::vector<float> out(static_cast<size_t>(std::max(seconds, 0.05f) * static_cast<float>(rate)), 0.0f);
-  MixInto(out, rate, mag, 0.08f * seconds);
-  MixInto(out, rate, mag, 0.6f * seconds);
-  MixInto(out, rate, bolt, 0.78f * seconds);
-  return sc::AudioClip::Create("rifle_reload", std::move(out), 1, rate);
+  return LaidOut("rifle_reload", seconds, {{mag, 0.08f * seconds}, {mag, 0.6f * seconds}, {bolt, 0.78f * seconds}});
+}
+
+sc::AudioClipPtr AssaultReloadSound(const GunSounds& sounds) {
+  return LaidOut("assault_reload", kAssaultReloadSeconds,
+                 {{GunSound(sounds.magazine), 0.02f},
+                  {GunSound(sounds.magazineIn), kAssaultMagazineSeatsAt - 0.05f},
+                  {GunSound(sounds.bolt), kAssaultMagazineSeatsAt + 0.04f}});
+}
+
+std::vector<sc::AudioClipPtr> DirtFootsteps() {
+  return {GunSound("step_dirt"), GunSound("step_dirt_2"), GunSound("step_dirt_3")};
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/guns/assault_model.h"
 #include "content/guns/gun_catalogue.h"
 #include "content/guns/rifle_model.h"
 #include "engine/core/game_object.h"
@@ -34,7 +35,7 @@ constexpr std::array<Finish, 5> kFinishes{{
 }};
 
 const sc::Quaternion kAlongX = math::Euler(0.0f, 0.0f, 90.0f);
-// The stand-in meshes are drawn at full rifle size; shown at this scale they match the
+// The stand-in sniper meshes are drawn at full rifle size; shown at this scale they match the
 // catalogue's models on the turntable.
 constexpr float kStandInScale = 0.7f;
 
@@ -67,25 +68,6 @@ sc::Mesh SniperMesh(int gun) {
   return m;
 }
 
-sc::Mesh AssaultMesh(int gun) {
-  const Finish& f = kFinishes[static_cast<size_t>(gun - 1) % kFinishes.size()];
-  sc::Mesh m;
-  Part(m, meshes::Box({0.3f, 0.12f, 0.06f}, f.furniture), {-0.5f, -0.02f, 0});
-  Part(m, meshes::Box({0.46f, 0.13f, 0.08f}, f.body), {-0.1f, 0.0f, 0});
-  Part(m, meshes::Box({0.36f, 0.1f, 0.075f}, f.furniture), {0.3f, 0.0f, 0});
-  Part(m, meshes::Cylinder(0.016f, 0.32f, 10, f.accent), {0.62f, 0.01f, 0}, kAlongX);
-  Part(m, meshes::Cylinder(0.025f, 0.07f, 10, f.accent), {0.8f, 0.01f, 0}, kAlongX);
-  Part(m, meshes::Box({0.08f, 0.24f, 0.05f}, f.accent), {0.02f, -0.16f, 0}, math::Euler(0, 0, 14));
-  Part(m, meshes::Box({0.06f, 0.16f, 0.05f}, f.furniture), {-0.21f, -0.12f, 0}, math::Euler(0, 0, -16));
-  Part(m, meshes::Box({0.24f, 0.04f, 0.04f}, f.accent), {-0.08f, 0.095f, 0});
-  Part(m, meshes::Box({0.03f, 0.07f, 0.03f}, f.accent), {0.42f, 0.07f, 0});
-  if (gun >= 2) {  // a red-dot sight
-    Part(m, meshes::Cylinder(0.03f, 0.12f, 10, f.accent), {-0.06f, 0.14f, 0}, kAlongX);
-  }
-  meshes::FlatShade(m);
-  return m;
-}
-
 // Stand-in snipers when the gun catalogue could not be read (its error is logged).
 std::vector<ArmouryGun> FallbackSnipers() {
   return {
@@ -94,28 +76,28 @@ std::vector<ArmouryGun> FallbackSnipers() {
   };
 }
 
+ArmouryGun Shown(const GunSpec& gun) {
+  return {gun.name, gun.stats.accuracy, gun.stats.fireRate, gun.stats.reloadTime, gun.stats.magazine, gun.price};
+}
+
 }  // namespace
 
 ArmouryCatalogue LoadArmouryCatalogue() {
   ArmouryCatalogue c;
-  for (const GunSpec& gun : DefaultGunCatalogue().snipers)
-    c.snipers.push_back(
-        {gun.name, gun.stats.accuracy, gun.stats.fireRate, gun.stats.reloadTime, gun.stats.magazine, gun.price});
+  for (const GunSpec& gun : DefaultGunCatalogue().snipers) c.snipers.push_back(Shown(gun));
   if (c.snipers.empty()) c.snipers = FallbackSnipers();
-  c.assaults = {
-      {"SCOUT CARBINE", 50, 60, 3, 1, 0}, {"STRIKER", 58, 68, 2.7f, 2, 2500},    {"BADGER", 66, 76, 2.4f, 3, 5000},
-      {"WARDEN", 74, 84, 2.1f, 4, 10000}, {"HURRICANE", 82, 92, 1.8f, 5, 18000},
-  };
+  for (const GunSpec& gun : DefaultGunCatalogue().assaults) c.assaults.push_back(Shown(gun));
   return c;
 }
 
 sc::GameObject* BuildArmouryModel(bool sniper, int gun, sc::GameObject* parent) {
-  if (sniper && DefaultGunCatalogue().Sniper(gun)) return BuildGunDisplayModel(gun, parent);
-  sc::GameObject* obj = sc::GameObject::Create((sniper ? "Sniper_" : "Assault_") + std::to_string(gun), parent);
+  if (!sniper) return BuildAssaultDisplayModel(gun, parent);
+  if (DefaultGunCatalogue().Sniper(gun)) return BuildGunDisplayModel(gun, parent);
+  sc::GameObject* obj = sc::GameObject::Create("Sniper_" + std::to_string(gun), parent);
   sc::GameObject* mesh = sc::GameObject::Create("Mesh", obj);
   mesh->transform().SetLocalPosition({-0.12f * kStandInScale, 0.0f, 0.0f});
   mesh->transform().SetLocalScale(sc::Vector3(kStandInScale));
-  mesh->AddComponent<sc::MeshRenderer>(meshes::Share(sniper ? SniperMesh(gun) : AssaultMesh(gun)), sc::Material::Lit());
+  mesh->AddComponent<sc::MeshRenderer>(meshes::Share(SniperMesh(gun)), sc::Material::Lit());
   return obj;
 }
 

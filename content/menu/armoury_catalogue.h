@@ -1,8 +1,8 @@
 #pragma once
 // What the armoury shows of each gun: name, the four display statistics and the price, and the
-// 3D display model of gun n of a type. The armoury builder takes both from here only. Sniper
-// rifles come from the gun catalogue (content/data/guns.json) and its models; the assault rifles
-// are stand-ins (values and a simple model) until the catalogue lists them.
+// 3D display model of gun n of a type. The armoury builder takes both from here only. Both types
+// come from the gun catalogue (content/data/guns.json) and its models; should the catalogue be
+// unreadable, the armoury shows stand-in sniper rifles and no assault rifles.
 #include <string>
 #include <vector>
 
@@ -29,7 +29,7 @@ struct ArmouryCatalogue {
 ArmouryCatalogue LoadArmouryCatalogue();
 
 // A display model of gun `gun` (1-based) of the type, built under `parent` at unit scale, its
-// barrel along +X and its middle at the origin.
+// barrel along +X and its middle at the origin. Assault rifles must be in the catalogue.
 sc::GameObject* BuildArmouryModel(bool sniper, int gun, sc::GameObject* parent);
 
 }  // namespace content

@@ -21,6 +21,7 @@ struct Expect {
 const std::map<std::string, Expect> kSounds = {
     {"rifle_shot", {1.2f, 2.0f}},    {"assault_shot", {0.4f, 0.9f}},  {"bolt_click", {0.25f, 0.6f}},
     {"mag_click", {0.15f, 0.4f}},    {"empty_click", {0.04f, 0.2f}},  {"shell_tinkle", {0.4f, 0.9f}},
+    {"mag_out", {0.15f, 0.4f}},      {"mag_in", {0.15f, 0.4f}},       {"charge_click", {0.2f, 0.5f}},
     {"reload", {0.9f, 1.6f}},        {"scope_zoom", {0.15f, 0.4f}},   {"bullet_whoosh", {0.8f, 1.5f}},
     {"growl", {1.0f, 2.0f}},         {"growl_2", {1.0f, 2.2f}},       {"roar", {1.6f, 2.8f}},
     {"roar_2", {1.8f, 3.0f}},        {"roar_small", {0.5f, 1.2f}},    {"chirp", {0.2f, 0.6f}},
@@ -29,6 +30,7 @@ const std::map<std::string, Expect> kSounds = {
     {"deer_bleat", {0.4f, 0.9f}},    {"lion_roar", {1.5f, 2.6f}},     {"zebra_bark", {0.6f, 1.2f}},
     {"hyena_whoop", {0.8f, 1.5f}},   {"grunt", {0.3f, 0.8f}},         {"snort", {0.3f, 0.7f}},
     {"chest_beat", {0.8f, 1.4f}},    {"camel_groan", {0.8f, 1.6f}},   {"step_dirt", {0.1f, 0.3f}},
+    {"step_dirt_2", {0.1f, 0.3f}},   {"step_dirt_3", {0.1f, 0.3f}},
     {"step_snow", {0.15f, 0.35f}},   {"step_splash", {0.2f, 0.45f}},  {"blood_splat", {0.2f, 0.5f}},
     {"heartbeat", {0.5f, 1.0f}},     {"ui_click", {0.02f, 0.1f}},     {"ui_swoosh", {0.15f, 0.4f}},
     {"coin", {0.3f, 0.8f}},          {"unlock", {0.4f, 1.0f}},        {"complete", {1.5f, 2.5f}},

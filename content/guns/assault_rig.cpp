@@ -1,0 +1,145 @@
+#include "content/guns/assault_rig.h"
+
+#include <string>
+
+#include "content/guns/assault_clips.h"
+#include "content/guns/assault_model.h"
+#include "content/guns/rifle_arms.h"
+#include "content/guns/rifle_prefabs.h"
+#include "content/guns/rifle_sounds.h"
+#include "content/guns/rig_parts.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "game/mission/game_manager.h"
+#include "game/weapons/cam_shake_effect.h"
+#include "game/weapons/camera_controlles_assaults.h"
+#include "game/weapons/generic_shooter_assault.h"
+#include "game/weapons/playercontroller.h"
+#include "game/weapons/raycastfire_assault.h"
+#include "game/weapons/weapon_sway.h"
+
+namespace content {
+namespace {
+
+using sc::Vector3;
+
+constexpr float kMinPitch = -35.0f, kMaxPitch = 30.0f;  // chargers come close: look further down
+// The shell leaves this long after the shot, as the bolt carrier is back.
+constexpr float kShellEjectDelay = 0.03f;
+
+// The rifle object with its model, arms, effects, animator and sounds; fills the shooter's fields.
+void BuildRifle(AssaultRig& rig, const GunSpec& gun, sc::GameObject* parent, const AssaultRigOptions& options) {
+  const int layer = options.weaponLayer;
+  const RifleTuning& t = gun.rifle;
+  rig.gun = RigNode("Assault_" + std::to_string(gun.number), parent, AssaultRigPoses::kHip);
+  rig.gun->SetLayer(layer);
+
+  const AssaultModel model = BuildAssaultModel(gun, rig.gun, layer);
+  rig.hands = BuildRifleArms(model.at, model.root, rig.gun, layer);
+  sc::GameObject* muzzle = BuildRifleMuzzle(model.root, model.at, layer);
+  sc::GameObject* shellPos = BuildShellPos(model.root, model.at);
+
+  const AssaultClips clips = BuildAssaultClips(model.at);
+  rig.gun->AddComponent<sc::Animator>(AssaultRifleController(clips));
+
+  auto* actionSound = rig.gun->AddComponent<sc::AudioSource>();
+  auto* shotSound = rig.gun->AddComponent<sc::AudioSource>();
+
+  rig.sway = rig.gun->AddComponent<game::weaponSway>();
+  rig.sway->myCamera = rig.lookCamera;
+
+  game::GenericShooter_Assault* s = rig.rifle = rig.gun->AddComponent<game::GenericShooter_Assault>();
+  s->normalposition = AssaultRigPoses::kHip;
+  s->aimposition = AssaultRigPoses::kAim;
+  s->retractPos = AssaultRigPoses::kRetract;
+  s->speed = t.aimSpeed;
+  s->normalFOV = t.normalFOV;
+  s->aimFOV = t.aimFOV;
+  s->weaponnormalFOV = t.weaponNormalFOV;
+  s->weaponaimFOV = t.weaponAimFOV;
+  s->player = rig.body;
+  s->weaponRoot = rig.weaponRoot;
+  s->twohanded = true;
+  s->myAudioSource = actionSound;
+  s->fireAudioSource = shotSound;
+  s->fireSound = GunSound(gun.sounds.fire);
+  s->readySound = GunSound(gun.sounds.ready);
+  s->emptySound = GunSound(gun.sounds.empty);
+  s->reloadSound = AssaultReloadSound(gun.sounds);
+  s->fireAnim = clips.fire;
+  s->reloadAnim = clips.magazineOut;
+  s->reloadClip = clips.magazineIn;
+  s->fireAnimSpeed = t.fireAnimSpeed;
+  s->currentammo = t.magazine;
+  s->ammo = t.reserve;
+  s->ammoToReload = t.magazine;
+  s->projectilecount = 1;
+  s->inaccuracy = t.spreadNormal;
+  s->spreadAim = t.spreadAim;
+  s->spreadNormal = t.spreadNormal;
+  s->muzzle = muzzle;
+  s->shell = SpentShellPrefab(gun.sounds, layer);
+  s->shellPos = shellPos;
+  s->shellejectdelay = kShellEjectDelay;
+  s->clipShell = model.magazine;
+  s->weaponcamera = rig.weaponCamera;
+  s->rayfirer = rig.rayNode;
+  s->Is_ReadyShoot = true;
+  s->DelayForShoot = t.delayForShoot;
+  s->PointerOnScreen = options.crosshair;
+  for (sc::GameObject* part : model.parts()) s->GunMesh.emplace_back(part);
+  s->ZoomMiltiplier = t.zoomMultiplier;
+}
+
+}  // namespace
+
+AssaultRig BuildAssaultRig(int gunNumber, const GunSpec& gun, sc::GameObject* parent, const AssaultRigOptions& options) {
+  AssaultRig rig;
+  rig.gunNumber = gunNumber;
+  rig.root = sc::GameObject::Create("AssaultRig_" + std::to_string(gunNumber), parent);
+  rig.root->SetActive(false);  // the mission controller switches on the selected rifle's rig
+
+  RigFrame frame = BuildRigBody(rig.root, AssaultRigPoses::kEyeHeight);
+  rig.look = frame.lookCamera->AddComponent<game::CameraControllesAssaults>();
+  rig.look->_minYAngle = kMinPitch;
+  rig.look->_maxYAngle = kMaxPitch;
+  BuildRigCameras(frame, gun.rifle.normalFOV, gun.rifle.weaponNormalFOV, options.weaponLayer);
+  rig.ray = BuildRigRayNode<game::RayCastFire_Assault>(frame);
+  rig.ray->impactnormal = BulletHolePrefab();
+  rig.ray->mf_DamgeVal = gun.rifle.damage;
+  BuildRigWeaponRoot(frame, options.weaponLayer);
+
+  rig.body = frame.body;
+  rig.lookCamera = frame.lookCamera;
+  rig.rayNode = frame.rayNode;
+  rig.weaponRoot = frame.weaponRoot;
+  rig.mainCamera = frame.mainCamera;
+  rig.weaponCamera = frame.weaponCamera;
+  rig.shake = frame.shake;
+
+  rig.controller = frame.controller;
+  rig.controller->mycamera = rig.lookCamera;
+  rig.controller->weaponRoot = rig.weaponRoot;
+  rig.controller->footSounds = DirtFootsteps();
+  rig.controller->myAudioSource = rig.body->AddComponent<sc::AudioSource>();
+
+  BuildRifle(rig, gun, frame.breath, options);
+  return rig;
+}
+
+AssaultRigSet BuildAssaultRigs(const GunCatalogue& catalogue, sc::GameObject* holder, const AssaultRigOptions& options) {
+  AssaultRigSet set;
+  set.holder = holder;
+  for (const GunSpec& gun : catalogue.assaults) set.rigs.push_back(BuildAssaultRig(gun.number, gun, holder, options));
+  return set;
+}
+
+void WireAssaultRigs(const AssaultRigSet& set, game::GameManager& manager) {
+  manager.mg_AssaultObj = set.holder;
+  manager.mg_AssaultGuns.clear();
+  for (const AssaultRig& rig : set.rigs) manager.mg_AssaultGuns.emplace_back(rig.gun);
+}
+
+}  // namespace content
