@@ -45,6 +45,7 @@ std::string Usage() {
          "  --profile PATH      use this profile database\n"
          "  --screenshot FILE   write a PNG of the last frame (with --frames)\n"
          "  --scene NAME        start in the named scene\n"
+         "  --viewer            open the creature viewer (with --screenshot: its panel open)\n"
          "  --autoplay WHAT     let the bot play: MODE:LEVEL (0:1 is Dino level 1), 'sniper',\n"
          "                      'assault' or 'all' (every level of that kind in every mode, a\n"
          "                      fresh profile each) or 'soak:N' (N missions back to back round\n"
@@ -97,6 +98,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.screenshotPath)) return r;
     } else if (a == "--scene") {
       if (!value(o.scene)) return r;
+    } else if (a == "--viewer") {
+      o.viewer = true;
     } else if (a == "--autoplay") {
       if (!value(o.autoplay)) return r;
       if (const autoplay::PlanParse plan = autoplay::ParsePlan(o.autoplay); !plan.error.empty()) {
@@ -119,6 +122,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return r;
     }
   }
+  if (o.viewer && !o.scene.empty()) r.error = "--viewer opens its own scene; leave out --scene";
+  if (o.viewer && !o.autoplay.empty()) r.error = "--viewer and --autoplay do not go together";
   if (o.coins && o.autoplay.empty()) r.error = "--coins goes with --autoplay";
   if (!o.screenshotAt.empty() && (o.autoplay.empty() || o.screenshotPath.empty()))
     r.error = "--screenshot-at goes with --autoplay and --screenshot";

@@ -14,6 +14,7 @@ struct AppOptions {
   std::optional<std::string> profilePath;
   std::string screenshotPath;
   std::string scene;  // start in this scene instead of the first of the list
+  bool viewer = false;  // start in the creature viewer
   // The bot: "MODE:LEVEL" (one mission), "sniper" (every sniper level) or "soak:N" (N missions
   // back to back); empty: no bot.
   std::string autoplay;

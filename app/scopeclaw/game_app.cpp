@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/autoplay/autoplay_run.h"
+#include "app/scopeclaw/viewer_screenshot_pose.h"
 #include "content/guns/gun_catalogue.h"
 #include "content/scenes/scene_list.h"
 #include "engine/audio/audio_system.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/profile_save_monitor.h"
 #include "engine/render/game_window.h"
 #include "engine/store/profile_store.h"
+#include "game/shared/scene_names.h"
 
 namespace scopeclaw {
 namespace {
@@ -92,11 +94,14 @@ int RunGame(const AppOptions& options) {
   sc::World world;
   world.Service<sc::ProfileSaveMonitor>();  // retries refused profile writes, tells the player once
   content::RegisterScenes(world.scenes());
-  const std::string first = options.scene.empty() ? world.scenes().NameAt(0) : options.scene;
+  const std::string first = options.viewer          ? std::string(game::scenes::kViewer)
+                            : options.scene.empty() ? world.scenes().NameAt(0)
+                                                    : options.scene;
   if (!world.scenes().LoadScene(first)) {
     std::fprintf(stderr, "scopeclaw: no scene named '%s'\n", first.c_str());
     return 2;
   }
+  if (options.viewer && !options.screenshotPath.empty()) ViewerScreenshotPose::Add();
   if (options.autoplay.empty()) return options.headless ? RunHeadless(world, options) : RunInWindow(world, options, nullptr);
   autoplay::AutoplayBot bot(world, botOptions, std::cout);
   if (options.headless) {

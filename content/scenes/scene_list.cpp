@@ -6,6 +6,7 @@
 #include "content/render_test/render_test_scene.h"
 #include "content/scenes/mission_placeholder_scene.h"
 #include "content/startup/startup_scene.h"
+#include "content/viewer/viewer_scene.h"
 
 namespace content {
 
@@ -21,6 +22,7 @@ void RegisterScenes(sc::SceneManager& scenes) {
       scenes.Register(mission, MissionPlaceholderScene(mission));
   }
   scenes.Register(game::scenes::kRenderTest, &BuildRenderTestScene);
+  scenes.Register(game::scenes::kViewer, &BuildViewerScene);
 }
 
 }  // namespace content

@@ -14,6 +14,7 @@ inline constexpr const char* kAssaultForest = "3_Assault_Forest";
 inline constexpr const char* kAssaultDesert = "4_Assault_Desert";
 inline constexpr const char* kAutumnForest = "5_AS_Forest";
 inline constexpr const char* kRenderTest = "RenderTest";
+inline constexpr const char* kViewer = "Viewer";  // the creature viewer
 
 // The mission scenes, in build order after the menu and the loading scene.
 inline constexpr std::array<const char*, 5> kMissions = {kSniperForest, kSniperSnow, kAssaultForest, kAssaultDesert,

@@ -58,5 +58,15 @@ TEST(AppOptions, EmptyOrMalformedValuesAreErrors) {
   for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args.front();
 }
 
+TEST(AppOptions, ViewerOpensItsOwnSceneAndStandsAlone) {
+  const ParseResult viewer = ParseOptions({"--viewer", "--headless", "--frames", "60"});
+  ASSERT_EQ(viewer.error, "");
+  EXPECT_TRUE(viewer.options.viewer);
+  EXPECT_FALSE(ParseOptions({}).options.viewer);
+  EXPECT_EQ(ParseOptions({"--viewer", "--scene", "RenderTest"}).error, "--viewer opens its own scene; leave out --scene");
+  EXPECT_EQ(ParseOptions({"--autoplay", "0:1", "--viewer"}).error, "--viewer and --autoplay do not go together");
+  EXPECT_NE(Usage().find("--viewer"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace scopeclaw

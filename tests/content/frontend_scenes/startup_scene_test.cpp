@@ -27,9 +27,10 @@ namespace {
 using test::FrontendScenesTest;
 
 TEST_F(FrontendScenesTest, ScenesAreRegisteredInBuildOrderAndCoverTheLaunchTable) {
-  const std::array<const char*, 9> expected = {"StartUp",          "0_Menu",        "LoadingScene",
-                                               "1_Sniper_Forest",  "2_Sniper_Snow", "3_Assault_Forest",
-                                               "4_Assault_Desert", "5_AS_Forest",   "RenderTest"};
+  const std::array<const char*, 10> expected = {"StartUp",          "0_Menu",        "LoadingScene",
+                                                "1_Sniper_Forest",  "2_Sniper_Snow", "3_Assault_Forest",
+                                                "4_Assault_Desert", "5_AS_Forest",   "RenderTest",
+                                                "Viewer"};
   ASSERT_EQ(world.scenes().sceneCountInBuildSettings(), static_cast<int>(expected.size()));
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(world.scenes().NameAt(static_cast<int>(i)), expected[i]);
   for (int mode = 0; mode <= 3; ++mode)

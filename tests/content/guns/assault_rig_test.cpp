@@ -36,6 +36,15 @@ const GunCatalogue& Shipped() { return DefaultGunCatalogue(); }
 
 using AssaultRigTest = sc::test::HeadlessWorldTest;
 
+// Switches the rig on with its rifle, look camera and body components off, so only the values a
+// test sets move the animators.
+void SwitchOnAnimatorsOnly(const AssaultRig& rig) {
+  rig.rifle->SetEnabled(false);
+  rig.look->SetEnabled(false);
+  rig.controller->SetEnabled(false);
+  rig.root->SetActive(true);
+}
+
 TEST_F(AssaultRigTest, EveryRifleBuildsACompleteWiredRig) {
   ASSERT_EQ(Shipped().assaultCount(), 6);
   sc::GameObject* holder = Make("Assaults");
@@ -137,12 +146,11 @@ TEST_F(AssaultRigTest, EveryRifleBuildsACompleteWiredRig) {
 }
 
 // "AnimCount" through a shot and the reload timetable: the state it selects and what the model
-// does in it. The rifle component is off, so only the values set here move the animator.
+// does in it.
 TEST_F(AssaultRigTest, AnimCountMovesTheRifleModelThroughShotAndReload) {
   const GunSpec& gun = *Shipped().Assault(1);
   const AssaultRig rig = BuildAssaultRig(1, gun, Make("Assaults"));
-  rig.rifle->SetEnabled(false);
-  rig.root->SetActive(true);
+  SwitchOnAnimatorsOnly(rig);
   Step();
   auto* animator = rig.gun->GetComponent<sc::Animator>();
   ASSERT_NE(animator, nullptr);
@@ -193,7 +201,7 @@ TEST_F(AssaultRigTest, AnimCountMovesTheRifleModelThroughShotAndReload) {
 
 TEST_F(AssaultRigTest, TheArmsBobWhileTheBodyWalks) {
   const AssaultRig rig = BuildAssaultRig(2, *Shipped().Assault(2), Make("Assaults"));
-  rig.root->SetActive(true);
+  SwitchOnAnimatorsOnly(rig);
   Step();
   auto* arms = rig.weaponRoot->GetComponent<sc::Animator>();
   const sc::Transform& breath = rig.weaponRoot->transform().GetChild(0)->gameObject().transform();
