@@ -31,9 +31,21 @@ constexpr int kLevelsPerMode = game::StaticVariables::mi_TotalLevels;
 // depth its script keeps it at.
 constexpr sc::Vector3 kZoomKnobRest{0.95f, 0.2f, 10.0f};
 
+// Every place the player stands: each level's start and each later wave's position.
 std::vector<Vector2> StandsOf(const std::vector<LevelSpec>& levels) {
   std::vector<Vector2> out;
-  for (const LevelSpec& l : levels) out.emplace_back(l.startX, l.startZ);
+  for (const LevelSpec& l : levels) {
+    out.emplace_back(l.startX, l.startZ);
+    for (size_t w = 1; w < l.waves.size(); ++w) out.push_back(StandFrame::OfWave(l, l.waves[w]).origin);
+  }
+  return out;
+}
+
+std::vector<TerrainWalk> WalksOf(const std::vector<LevelSpec>& levels) {
+  std::vector<TerrainWalk> out;
+  for (const LevelSpec& l : levels)
+    for (size_t w = 1; w < l.waves.size(); ++w)
+      out.push_back({StandFrame::OfWave(l, l.waves[w - 1]).origin, StandFrame::OfWave(l, l.waves[w]).origin});
   return out;
 }
 
@@ -44,7 +56,7 @@ void BuildLandscape(MissionScene& s, const MissionScenePolicy& policy) {
   BuildSky(s.style, s.landscape);
   GameObject* ground = BuildGround(s.style, *s.terrain, s.landscape);
   s.ground = ground->GetComponentInChildren<sc::TerrainCollider>(true);
-  s.landscape->AddComponent<LandscapeAmbience>()->sound = s.style.snow ? "ambience_snow" : "ambience_forest";
+  s.landscape->AddComponent<LandscapeAmbience>()->sound = s.style.ambience;
 }
 
 // The controller, the roster and the HUD wired to them.
@@ -207,7 +219,7 @@ void BuildMissionScene(sc::SceneBuild& build, MissionScenePolicy policy, Mission
 }
 
 Terrain TerrainFor(const LandscapeStyle& style, const std::vector<LevelSpec>& levels) {
-  return Terrain(style.terrain, StandsOf(levels));
+  return Terrain(style.terrain, StandsOf(levels), WalksOf(levels));
 }
 
 }  // namespace content

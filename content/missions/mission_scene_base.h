@@ -14,14 +14,16 @@
 //   6 levels     kLevelsPerStage level objects per stage, built by the policy
 //   7 wiring     the policy's per-level lists
 //
-// The sniper scenes (sniper_mission_scene.h) are the first kind. An assault scene
-// ("3_Assault_Forest", "4_Assault_Desert", placeholders until then) is one file beside it:
-//   - its rig builder makes the GenericShooter_Assault rigs under GameManager::mg_AssaultObj and
-//     fills mg_AssaultGuns, each rig with the view shake and its cues (CamShakeEffect) and the
-//     layer cull distances on its main camera (CameraRenderingScript), as the sniper rigs have;
-//   - its policy holds the scene's assault levels, builds their level objects with the waves
-//     and the wave positions the player walks between, picks the forest or desert style, adds
-//     the assault HUD's zoom toggle in place of the sniper's slider, and wires the lists.
+// The sniper scenes (sniper_mission_scene.h) are one kind; the assault scenes
+// ("3_Assault_Forest", "4_Assault_Desert", assault_mission_scene.h) the other:
+//   - their rig builder makes the GenericShooter_Assault rigs under GameManager::mg_AssaultObj and
+//     fills mg_AssaultGuns (content/guns/assault_rig.h);
+//   - their policy holds the scene's assault levels, builds their level objects with the waves
+//     and the wave positions the player walks between, keeps those places and the walks and
+//     charge lanes clear, picks the forest-clearings or desert style, adds the wave walk
+//     (AssaultMovement), and wires the lists.
+// The terrain raises a knoll under every place the player stands (each level's start and each
+// later wave's position) and levels the walks between them.
 // The free hunt (mode 3, played in "3_Assault_Forest") adds to that policy's extras the
 // free-world handler with its spawn points and set-up screen (GameManager::_gFreeWorld); it has
 // no level object of its own.

@@ -25,18 +25,21 @@ constexpr float kOrganDamage = 100.0f;  // head, brain, heart and lungs alike
 
 // Shots alert the creatures only once the player stands at the wave position (a scene without the
 // wave walk never walks, so its player always stands).
+// The mission controller holds a level in the campaign modes only, so the mode (a profile read)
+// is asked only without one.
 void AlertCreatures() {
   if (const AssaultMovement* walk = AssaultMovement::_instance.get(); walk && !walk->mb_Reached) return;
-  if (StaticVariables::_iSelectedMode == HuntMode::FreeWorld) {
-    // The free hunt alerts every spawned creature, in list order, on every shot.
-    if (const FreeWorldHandler* freeWorld = FreeWorldHandler::_instance.get())
-      for (const auto& obj : freeWorld->mlist_InsDinos)
-        if (obj)
-          if (auto* creature = obj->GetComponent<DinoBehaviourHandler>()) creature->Alert();
+  GameManager* manager = GameManager::_instance.get();
+  if (LevelInfo* level = manager ? manager->scr_LevelInfo.get() : nullptr) {
+    level->Make_AllDinoAlert();
     return;
   }
-  GameManager* manager = GameManager::_instance.get();
-  if (LevelInfo* level = manager ? manager->scr_LevelInfo.get() : nullptr) level->Make_AllDinoAlert();
+  // The free hunt alerts every spawned creature, in list order, on every shot.
+  const FreeWorldHandler* freeWorld = FreeWorldHandler::_instance.get();
+  if (!freeWorld || StaticVariables::_iSelectedMode != HuntMode::FreeWorld) return;
+  for (const auto& obj : freeWorld->mlist_InsDinos)
+    if (obj)
+      if (auto* creature = obj->GetComponent<DinoBehaviourHandler>()) creature->Alert();
 }
 
 void Damage(DinoBehaviourHandler* creature, float value, ShotKind kind) {
