@@ -1,11 +1,13 @@
 #include "app/autoplay/assault_gunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "app/autoplay/bot_context.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
@@ -45,18 +47,22 @@ constexpr double kButtonGap = 1.0;      // seconds between taps on the zoom and 
 
 // The head when the spread fits inside it this many times over.
 constexpr float kHeadFit = 1.2f;
-// Zoom in when the body is smaller than this part of the hip spread; out again when it is this
-// many times larger, or the charger is about to strike.
-constexpr float kZoomInBelow = 0.8f;
-constexpr float kZoomOutAbove = 1.5f;
-constexpr float kZoomOutSeconds = 1.5f;
+// Fire from this chance of a hit while the wave leaves time to spare: the time before the first
+// strike beyond the seconds each creature left takes to stop. As the spare time runs out, any
+// chance will do.
+constexpr float kFireChance = 0.25f;
+constexpr float kSecondsPerKill = 2.0f;
+constexpr float kSpareSeconds = 8.0f;
+constexpr float kPressingSeconds = 5.0f;  // a charger this close to striking is never put aside
+// No zooming in this close to a strike: the rifle takes a moment to come up.
+constexpr float kZoomSeconds = 1.5f;
 // Reload when the magazine holds a fifth or less, unless a charger is nearer than this.
 constexpr int kLowMagazineDivisor = 5;
 constexpr float kReloadSafeSeconds = 4.0f;
 
 // How a decent player drags onto a target.
-constexpr float kFlick = 1.5f;  // of the turn still to go, added to the drag
-constexpr float kFlickLimit = 10.0f;
+constexpr float kFlick = 3.0f;  // of the turn still to go, added to the drag
+constexpr float kFlickLimit = 45.0f;
 
 float SecondsToStrike(const CreatureView& v) {
   if (v.flying) return kFlierSeconds;
@@ -65,11 +71,6 @@ float SecondsToStrike(const CreatureView& v) {
 }
 
 float SpreadDegrees(float spread) { return std::atan(spread) * sc::math::kRad2Deg; }
-
-float BodyRadius(const CreatureView& v) {
-  const Part* body = v.Best(PartKind::Body);
-  return AngularRadius(body ? body->radius : 0.5f, v.distance);
-}
 
 }  // namespace
 
@@ -144,6 +145,9 @@ void AssaultGunner::ChooseTarget() {
     return;
   }
   target_ = best->creature;
+  if (ctx_.settings.trace)
+    sc::Log::Debug("autoplay: {:.2f} s: on {} ({:.0f} m, closing at {:.1f} m/s, {} left in the wave)", ctx_.now,
+                   best->creature->gameObject().name(), best->distance, best->closingSpeed, watch_.views().size());
   reactUntil_ = ctx_.now + kReactSeconds * (1.0 + Uniform());
   errorUntil_ = 0.0;
   haveTheta_ = false;
@@ -164,11 +168,13 @@ bool AssaultGunner::ChooseAim(const CreatureView& v, const sc::Vector3& eye, Aim
   return true;
 }
 
-bool AssaultGunner::TapButton(const char* name) {
+bool AssaultGunner::TapButton(const char* name, const char* what) {
   sc::RectTransform* w = ctx_.widgets.Tappable(name);
   if (!w) return false;
   Release();  // one hand at a time: the drag and the fire button wait for the tap
   if (!ctx_.hands.Tap(*w)) return false;
+  doing_ = what;
+  if (ctx_.settings.trace) sc::Log::Debug("autoplay: {:.2f} s: {}", ctx_.now, what);
   lastButton_ = ctx_.now;
   ctx_.lastProgress = ctx_.now;
   return true;
@@ -187,35 +193,41 @@ bool AssaultGunner::ReloadIfLow(const game::GenericShooter_Assault& rifle) {
   const CreatureView* v = watch_.Find(target_.get());
   if (v && (fireHeld_ || SecondsToStrike(*v) < kReloadSafeSeconds)) return false;
   if (ctx_.now - lastButton_ < kButtonGap) return false;
-  doing_ = "reloading";
-  return TapButton("Btn_AssaultReload");
+  return TapButton("Btn_AssaultReload", "reloading");
 }
 
 bool AssaultGunner::ZoomIfHelps(const game::GenericShooter_Assault& rifle, const CreatureView& v) {
-  if (rifle.reloading() || !rifle.aimAllowed() || ctx_.now - lastButton_ < kButtonGap) return false;
-  const float hip = SpreadDegrees(rifle.spreadNormal);
-  if (SpreadDegrees(rifle.spreadAim) >= hip) return false;  // the aim view would not help
-  const float body = BodyRadius(v);
-  const bool zoomed = rifle.Is_ZoomMode;
-  const bool want = zoomed ? body <= kZoomOutAbove * hip && SecondsToStrike(v) >= kZoomOutSeconds
-                           : body < kZoomInBelow * hip && SecondsToStrike(v) > kReloadSafeSeconds;
-  if (want == zoomed) return false;
-  doing_ = want ? "zooming in" : "zooming out";
-  return TapButton("Btn_Zoom");
+  if (rifle.Is_ZoomMode || rifle.reloading() || !rifle.aimAllowed() || ctx_.now - lastButton_ < kButtonGap) return false;
+  if (rifle.spreadAim >= rifle.spreadNormal || SecondsToStrike(v) < kZoomSeconds) return false;
+  return TapButton("Btn_Zoom", "zooming in");
 }
 
-AssaultGunner::CrossHair AssaultGunner::Probe(const sc::Camera& cam, float range) const {
+AssaultGunner::Sight AssaultGunner::Probe(const sc::Camera& cam, float range) const {
   sc::RaycastHit h;
   const sc::Transform& t = cam.transform();
-  if (!sc::Physics::Raycast(t.position(), t.forward(), kShotRange, h) || !h.collider) return CrossHair::Clear;
-  if (watch_.Find(game::hits::CreatureOf(h.collider))) return CrossHair::Creature;
-  return h.distance < range ? CrossHair::Scenery : CrossHair::Clear;
+  if (!sc::Physics::Raycast(t.position(), t.forward(), kShotRange, h) || !h.collider) return {};
+  if (const CreatureView* v = watch_.Find(game::hits::CreatureOf(h.collider))) return {CrossHair::Creature, v->creature.get()};
+  return {h.distance < range ? CrossHair::Scenery : CrossHair::Clear, nullptr};
 }
 
-void AssaultGunner::HoldFire(bool onTarget, const game::GenericShooter_Assault& rifle, float dt) {
+bool AssaultGunner::WorthFiring(const sc::Camera& cam, const Sight& sight) const {
+  if (sight.kind != CrossHair::Creature) return false;
+  float first = std::numeric_limits<float>::max();
+  for (const CreatureView& v : watch_.views()) first = std::min(first, SecondsToStrike(v));
+  const float spare = first - kSecondsPerKill * static_cast<float>(watch_.views().size());
+  const float wanted = kFireChance * sc::math::Clamp01(spare / kSpareSeconds);
+  if (wanted <= 0.0f) return true;
+  const game::RayCastFire_Assault* ray = game::RayCastFire_Assault::myScript.get();
+  const sc::Transform& t = cam.transform();
+  const float p = SpreadHitFraction(t.position(), t.forward(), t.up(), t.right(), ray ? ray->inaccuracy : 0.05f,
+                                    sight.creature, PartKind::Body);
+  return p > 0.0f && p >= wanted;
+}
+
+void AssaultGunner::HoldFire(bool worth, const game::GenericShooter_Assault& rifle, float dt) {
   if (fireHeld_) {
     heldFor_ += dt;
-    offFor_ = onTarget ? 0.0 : offFor_ + dt;
+    offFor_ = worth ? 0.0 : offFor_ + dt;
     // The rifle let go of the press (it ran dry, or took the press while it could not fire).
     const bool dropped = heldFor_ > 0.1 && !rifle.Is_Fire;
     if (offFor_ > kSlipSeconds || dropped) {
@@ -224,7 +236,7 @@ void AssaultGunner::HoldFire(bool onTarget, const game::GenericShooter_Assault& 
     }
     return;
   }
-  if (!onTarget || rifle.reloading() || !rifle.fireAllowed()) return;
+  if (!worth || rifle.reloading() || !rifle.fireAllowed()) return;
   sc::RectTransform* button = ctx_.widgets.Tappable("Btn_Shoot");
   if (!button) {
     doing_ = "waiting for the fire button";
@@ -232,6 +244,11 @@ void AssaultGunner::HoldFire(bool onTarget, const game::GenericShooter_Assault& 
   }
   if (ctx_.moments.Announce(Moment::Scope)) return;
   if (!ctx_.hands.PressFire(*button)) return;
+  if (ctx_.settings.trace) {
+    const CreatureView* v = watch_.Find(target_.get());
+    sc::Log::Debug("autoplay: {:.2f} s: fire held, {:.0f} m off, {}", ctx_.now, v ? v->distance : 0.0f,
+                   rifle.Is_ZoomMode ? "aiming" : "from the hip");
+  }
   fireHeld_ = true;
   heldFor_ = offFor_ = 0.0;
   ctx_.lastProgress = ctx_.now;
@@ -319,16 +336,22 @@ void AssaultGunner::Tick(float dt) {
 
   const ViewAngles error{Wrap180(theta.yaw - shown.yaw), theta.pitch - shown.pitch};
   const bool close = std::fabs(error.yaw) < aim.radius && std::fabs(error.pitch) < aim.radius;
-  const CrossHair seen = Probe(*cam, v->distance - 1.0f);
+  const Sight seen = Probe(*cam, v->distance - 1.0f);
   // Behind a tree or a rock: the cross-hair meets scenery while it is on the aim point.
-  blockedFor_ = close && seen == CrossHair::Scenery ? blockedFor_ + dt : 0.0;
+  blockedFor_ = close && seen.kind == CrossHair::Scenery && SecondsToStrike(*v) > kPressingSeconds ? blockedFor_ + dt : 0.0;
+  if (ctx_.settings.trace && std::floor(ctx_.now * 4.0) != std::floor((ctx_.now - dt) * 4.0))
+    sc::Log::Debug("autoplay: {:.2f} s: {} at {:.0f} m, {:.1f} s from striking: off by {:.2f}, {:.2f} degrees (size {:.2f}), "
+                   "cross-hair on {}", ctx_.now, target_->gameObject().name(), v->distance, SecondsToStrike(*v), error.yaw,
+                   error.pitch, aim.radius,
+                   seen.kind == CrossHair::Creature ? "a creature" : seen.kind == CrossHair::Scenery ? "scenery" : "nothing");
   if (blockedFor_ > kBlockedSeconds) {
+    if (ctx_.settings.trace) sc::Log::Debug("autoplay: {:.2f} s: {} is out of sight", ctx_.now, target_->gameObject().name());
     skipUntil_[target_.get()] = ctx_.now + kSkipSeconds;
     target_.reset();
     Release();
     return;
   }
-  HoldFire(seen == CrossHair::Creature, *rifle, dt);
+  HoldFire(WorthFiring(*cam, seen), *rifle, dt);
 }
 
 }  // namespace autoplay

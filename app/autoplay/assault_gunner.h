@@ -4,9 +4,10 @@
 // none is coming yet) and stay on it until it is down unless another is about to strike; after a
 // short reaction drag the view onto it (its head when the rifle's spread fits inside it, else its
 // chest, with a small aim error that wanders and a little lead), hold the fire button while the
-// cross-hair is on it and lift it when it slips off; zoom in for a target the hip spread would
-// mostly miss and out again for one close up; reload from the HUD when the magazine runs low
-// between targets. While the player is carried to the next position it does nothing.
+// cross-hair is on a creature of the wave and the rifle's spread gives a fair chance of a hit (any
+// chance once a charger is close), and lift it when that is lost; zoom in (the aim view's spread
+// is the smaller) unless a charger is about to strike; reload from the HUD when the magazine runs
+// low between targets. While the player is carried to the next position it does nothing.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -53,9 +54,16 @@ class AssaultGunner {
   bool ZoomIfHelps(const game::GenericShooter_Assault& rifle, const CreatureView& v);
   // What the cross-hair meets first: a creature of the wave, or scenery nearer than `range`.
   enum class CrossHair { Creature, Scenery, Clear };
-  CrossHair Probe(const sc::Camera& cam, float range) const;
-  void HoldFire(bool onTarget, const game::GenericShooter_Assault& rifle, float dt);
-  bool TapButton(const char* name);
+  struct Sight {
+    CrossHair kind = CrossHair::Clear;
+    const game::DinoBehaviourHandler* creature = nullptr;
+  };
+  Sight Probe(const sc::Camera& cam, float range) const;
+  // Whether a shot now is worth it: the chance it hits the creature under the cross-hair against
+  // the time the wave leaves.
+  bool WorthFiring(const sc::Camera& cam, const Sight& sight) const;
+  void HoldFire(bool worth, const game::GenericShooter_Assault& rifle, float dt);
+  bool TapButton(const char* name, const char* what);
   float Uniform();  // [0, 1)
 
   BotContext& ctx_;

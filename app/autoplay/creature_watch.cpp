@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kCalmSpeed = 0.4f;     // metres per second
 constexpr float kVelocityBlend = 0.25f;  // per frame
+constexpr float kShotReach = 500.0f;
 
 }  // namespace
 
@@ -159,6 +160,29 @@ void CreatureWatch::Update(const std::vector<sc::Ref<game::DinoBehaviourHandler>
     next.push_back(std::move(v));
   }
   views_ = std::move(next);
+}
+
+float SpreadHitFraction(const sc::Vector3& eye, const sc::Vector3& fwd, const sc::Vector3& up, const sc::Vector3& right,
+                        float s, const game::DinoBehaviourHandler* creature, PartKind kind) {
+  sc::RaycastHit centre;
+  if (!creature || !sc::Physics::Raycast(eye, fwd, kShotReach, centre) || !centre.collider ||
+      game::hits::CreatureOf(centre.collider) != creature)
+    return 0.0f;
+  // The middles of the grid's cells: an even grid puts no ray on the middle itself, which would
+  // overrate a small target the cross-hair sits on.
+  static constexpr int kCells = 8;
+  int hits = 0;
+  for (int i = 0; i < kCells; ++i)
+    for (int j = 0; j < kCells; ++j) {
+      const float a = (2.0f * static_cast<float>(i) + 1.0f) / kCells - 1.0f;
+      const float b = (2.0f * static_cast<float>(j) + 1.0f) / kCells - 1.0f;
+      sc::RaycastHit h;
+      const sc::Vector3 dir = sc::math::Normalize(fwd + up * (a * s) + right * (b * s));
+      if (!sc::Physics::Raycast(eye, dir, kShotReach, h) || !h.collider) continue;
+      if (game::hits::CreatureOf(h.collider) != creature) continue;
+      if (kind == PartKind::Body || KindOfCollider(*h.collider) == kind) ++hits;
+    }
+  return static_cast<float>(hits) / static_cast<float>(kCells * kCells);
 }
 
 const CreatureView* CreatureWatch::Find(const game::DinoBehaviourHandler* creature) const {

@@ -76,4 +76,12 @@ std::vector<Part> HittableParts(const std::vector<sc::Ref<sc::Collider>>& collid
 // The middle of the box around the collider nodes, switched on or not.
 sc::Vector3 BodyCentre(const std::vector<sc::Ref<sc::Collider>>& colliders, const sc::Vector3& fallback);
 
+// The chance a shot from `eye` along `forward`, spread uniformly over ±`spread` up and right per
+// unit forward, lands on `creature` (on a part of `kind`; any part for Body): the share of an
+// 8 × 8 grid of rays over that square that do. 0 unless the ray along `forward` itself meets the
+// creature (which also keeps the cost down).
+float SpreadHitFraction(const sc::Vector3& eye, const sc::Vector3& forward, const sc::Vector3& up,
+                        const sc::Vector3& right, float spread, const game::DinoBehaviourHandler* creature,
+                        PartKind kind);
+
 }  // namespace autoplay

@@ -248,36 +248,14 @@ bool Marksman::UseXRay(const ViewAngles& error) {
 }
 
 float Marksman::HitFraction(const sc::Camera& cam, const Aim& aim, float dt) const {
-  // The shot's spread is uniform over a square of ±spread (up and right per unit forward): the
-  // middles of an 8 × 8 grid of cells over that square estimate the chance a shot lands where
-  // the rays do (an even grid puts no ray on the middle itself, which would overrate a small
-  // target the cross-hair sits on).
   // The shot leaves in the next frame, after the view has turned once more and before the
   // creatures move: look where the cross-hair will be by then.
   const sc::Transform& t = cam.transform();
-  const sc::Vector3 eye = t.position(), up = t.up(), right = t.right();
+  const sc::Vector3 up = t.up(), right = t.right();
   const float driftYaw = std::tan(sc::math::kDeg2Rad * viewOmega_.yaw * dt);
   const float driftPitch = std::tan(sc::math::kDeg2Rad * viewOmega_.pitch * dt);
   const sc::Vector3 fwd = sc::math::Normalize(t.forward() + right * driftYaw + up * driftPitch);
-  const float s = Spread();
-  // Only with the cross-hair itself on the target (which also keeps the cost down).
-  sc::RaycastHit centre;
-  if (!sc::Physics::Raycast(eye, fwd, kShotRange, centre) || !centre.collider ||
-      game::hits::CreatureOf(centre.collider) != target_.get())
-    return 0.0f;
-  static constexpr int kCells = 8;
-  int hits = 0;
-  for (int i = 0; i < kCells; ++i)
-    for (int j = 0; j < kCells; ++j) {
-      const float a = (2.0f * static_cast<float>(i) + 1.0f) / kCells - 1.0f;
-      const float b = (2.0f * static_cast<float>(j) + 1.0f) / kCells - 1.0f;
-      sc::RaycastHit h;
-      const sc::Vector3 dir = sc::math::Normalize(fwd + up * (a * s) + right * (b * s));
-      if (!sc::Physics::Raycast(eye, dir, kShotRange, h) || !h.collider) continue;
-      if (game::hits::CreatureOf(h.collider) != target_.get()) continue;
-      if (aim.kind == PartKind::Body || KindOfCollider(*h.collider) == aim.kind) ++hits;
-    }
-  return static_cast<float>(hits) / static_cast<float>(kCells * kCells);
+  return SpreadHitFraction(t.position(), fwd, up, right, Spread(), target_.get(), aim.kind);
 }
 
 bool Marksman::CentreBlocked(const sc::Camera& cam) const {
