@@ -51,7 +51,7 @@ constexpr float kHeadFit = 1.2f;
 // strike beyond the seconds each creature left takes to stop. As the spare time runs out, any
 // chance will do.
 constexpr float kFireChance = 0.25f;
-constexpr float kSecondsPerKill = 2.0f;
+constexpr float kSecondsPerKill = 3.0f;
 constexpr float kSpareSeconds = 8.0f;
 constexpr float kPressingSeconds = 5.0f;  // a charger this close to striking is never put aside
 // No zooming in this close to a strike: the rifle takes a moment to come up.
@@ -61,8 +61,8 @@ constexpr int kLowMagazineDivisor = 5;
 constexpr float kReloadSafeSeconds = 4.0f;
 
 // How a decent player drags onto a target.
-constexpr float kFlick = 3.0f;  // of the turn still to go, added to the drag
-constexpr float kFlickLimit = 45.0f;
+constexpr float kFlick = 6.0f;  // of the turn still to go, added to the drag
+constexpr float kFlickLimit = 60.0f;
 
 float SecondsToStrike(const CreatureView& v) {
   if (v.flying) return kFlierSeconds;

@@ -18,6 +18,7 @@
 #include "engine/store/profile_store.h"
 #include "game/frontend/menu_handler.h"
 #include "game/frontend/upgrade_manager.h"
+#include "game/mission/level_info.h"
 #include "game/profile/static_variables.h"
 #include "tests/support/headless_world.h"
 
@@ -110,6 +111,35 @@ TEST_F(MissionFlowTest, ALockedXRayLevelIsUnlockedAndTheRecommendedRifleBought) 
   // Level 4 is a fourth level: the menu reopens on the mode page.
   EXPECT_TRUE(StaticVariables::mb_ShowModeSel);
   EXPECT_EQ(StaticVariables::mi_UnlockedLevels.get(), 5);
+}
+
+// Assault levels go through the armoury's assault page (buying the recommended rifle there), every
+// wave and the walks between them.
+TEST_F(MissionFlowTest, AnAssaultLevelIsFoughtWaveByWaveWithTheRecommendedRifle) {
+  struct Case {
+    const char* plan;
+    int gun;
+  } cases[] = {{"0:2", 1}, {"1:6", 2}};
+  for (const Case& c : cases) {
+    out_.str("");
+    int waves = 0, creatures = 0;
+    Play(c.plan, content::DefaultGunCatalogue().Assault(c.gun)->price, [&] {
+      const game::LevelInfo* level = game::LevelInfo::_instance.get();
+      if (level && level->m_PlayerType == game::LevelInfo::e_PlayerType::Assault && waves == 0) {
+        waves = static_cast<int>(level->AssaultInfo.m_Waves.size());
+        for (const auto& w : level->AssaultInfo.m_Waves)
+          if (w.mg_DinoObj) creatures += w.mg_DinoObj->transform().childCount();
+      }
+    });
+    ASSERT_EQ(bot_->results().size(), 1u) << c.plan;
+    const MissionResult& r = bot_->results()[0];
+    EXPECT_TRUE(r.complete) << c.plan << "\n" << out_.str();
+    EXPECT_GE(waves, 2) << c.plan;
+    EXPECT_EQ(r.kills, creatures) << c.plan;
+    EXPECT_TRUE(StaticVariables::IsGunOwned(StaticVariables::strUnlockedAssaults.get(), c.gun)) << c.plan;
+    EXPECT_EQ(StaticVariables::mi_Selected_Assault.get(), c.gun) << c.plan;
+    EXPECT_EQ(StaticVariables::strUnlockedSnipers.get(), "100000000000000") << c.plan;
+  }
 }
 
 TEST_F(MissionFlowTest, AStoredRifleOutsideTheCatalogueStillLeadsToTheHunt) {
