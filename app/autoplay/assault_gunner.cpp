@@ -35,6 +35,7 @@ constexpr float kFlierSeconds = 8.0f;     // a flier strikes again and again
 constexpr float kNotComingSeconds = 20.0f;  // one not coming yet ranks after every charger
 constexpr float kStrikingSeconds = 3.0f;  // leave the target for one this close to striking...
 constexpr float kSwitchSeconds = 2.0f;    // ...and this much sooner than the target
+constexpr float kSwingSeconds = 1.5f;     // a quarter turn onto a new target weighs as much as this
 constexpr double kBlockedSeconds = 1.5;   // the cross-hair meets scenery this long: try another
 constexpr double kSkipSeconds = 4.0;
 
@@ -124,23 +125,34 @@ bool AssaultGunner::Walking() {
   return walk && (walk->walking() || !walk->mb_Reached);
 }
 
-void AssaultGunner::ChooseTarget() {
+void AssaultGunner::ChooseTarget(const sc::Vector3& eye, const sc::Vector3& forward) {
   auto usable = [&](const CreatureView& v) {
     auto it = skipUntil_.find(v.creature.get());
     return v.hittable && (it == skipUntil_.end() || it->second <= ctx_.now);
   };
+  // A new target: the soonest to strike, counting the swing of the view onto it, so the view
+  // sweeps along a pack instead of jumping across it.
+  auto rank = [&](const CreatureView& v) {
+    const float cosine = sc::math::Dot(forward, sc::math::Normalize(v.centre - eye));
+    const float degrees = std::acos(sc::math::Clamp(cosine, -1.0f, 1.0f)) * sc::math::kRad2Deg;
+    return SecondsToStrike(v) + kSwingSeconds * degrees / 90.0f;
+  };
   const CreatureView* current = watch_.Find(target_.get());
   if (current && !usable(*current)) current = nullptr;
-  const CreatureView* best = nullptr;
-  for (const CreatureView& v : watch_.views())
-    if (usable(v) && (!best || SecondsToStrike(v) < SecondsToStrike(*best))) best = &v;
-  if (!best && !skipUntil_.empty()) skipUntil_.clear();  // everything was put aside: look again
+  const CreatureView* soonest = nullptr;
+  const CreatureView* next = nullptr;
+  for (const CreatureView& v : watch_.views()) {
+    if (!usable(v)) continue;
+    if (!soonest || SecondsToStrike(v) < SecondsToStrike(*soonest)) soonest = &v;
+    if (!next || rank(v) < rank(*next)) next = &v;
+  }
+  if (!soonest && !skipUntil_.empty()) skipUntil_.clear();  // everything was put aside: look again
 
-  bool change = !current && best;
-  if (current && best && best != current && SecondsToStrike(*best) < kStrikingSeconds &&
-      SecondsToStrike(*best) + kSwitchSeconds < SecondsToStrike(*current))
-    change = true;
-  if (!change) {
+  const CreatureView* best = current ? nullptr : next;
+  if (current && soonest && soonest != current && SecondsToStrike(*soonest) < kStrikingSeconds &&
+      SecondsToStrike(*soonest) + kSwitchSeconds < SecondsToStrike(*current))
+    best = soonest;
+  if (!best) {
     if (!current) target_.reset();
     return;
   }
@@ -289,7 +301,7 @@ void AssaultGunner::Tick(float dt) {
   const auto& roster = wave >= 0 && wave < static_cast<int>(waves.size()) ? waves[static_cast<size_t>(wave)].mlist_Dinos : kNone;
   const sc::Vector3 eye = cam->transform().position();
   watch_.Update(roster, eye, dt);
-  ChooseTarget();
+  ChooseTarget(eye, cam->transform().forward());
   if (ReloadIfLow(*rifle)) return;
   const CreatureView* v = watch_.Find(target_.get());
   Aim aim;

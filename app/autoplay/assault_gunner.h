@@ -47,7 +47,7 @@ class AssaultGunner {
     sc::Vector3 point{0.0f};
     float radius = 0.0f;  // angular half-size of the part aimed at, degrees
   };
-  void ChooseTarget();
+  void ChooseTarget(const sc::Vector3& eye, const sc::Vector3& forward);
   bool ChooseAim(const CreatureView& v, const sc::Vector3& eye, Aim& out) const;
   bool Walking();
   bool ReloadIfLow(const game::GenericShooter_Assault& rifle);
