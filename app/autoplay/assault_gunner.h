@@ -1,11 +1,12 @@
 #pragma once
 // The fighting of an assault mission, once it is in play: while the player stands at a wave
 // position, pick the charger of the wave that would reach the player first (the nearest one when
-// none is coming yet) and stay on it until it is down unless another is about to strike; after a
-// short reaction drag the view onto it (its head when the rifle's spread fits inside it, else its
-// chest, with a small aim error that wanders and a little lead), hold the fire button while the
-// cross-hair is on a creature of the wave and the rifle's spread gives a fair chance of a hit (any
-// chance once a charger is close), and lift it when that is lost; zoom in (the aim view's spread
+// none is coming yet; the swing of the view onto it counts too) and stay on it until it is down
+// unless another is about to strike; after a short reaction drag the view onto it (its head when
+// the rifle's spread fits inside it, else its chest, with a small aim error that wanders and a
+// little lead), hold the fire button while the cross-hair is on a creature of the wave and the
+// chance of a hit is fair against the time the wave leaves (any chance once that runs short), and
+// lift it when that is lost; zoom in (the aim view's spread
 // is the smaller) unless a charger is about to strike; reload from the HUD when the magazine runs
 // low between targets. While the player is carried to the next position it does nothing.
 #include <cstdint>
