@@ -1,6 +1,7 @@
-// Sniper shot resolution in a level of 30 creatures, each with body, head, organ and weak-point
+// Shot resolution in a level of 30 creatures, each with body, head, organ and weak-point
 // colliders, on a ground plane:
-//   BM_SniperShot       one shot: alert, spread ray, classification, immediate resolution
+//   BM_SniperShot       one sniper shot: alert, spread ray, classification, immediate resolution
+//   BM_AssaultShot      one assault shot: alert, spread ray, the assault table, body hit counted
 //   BM_CrosshairProbe   the per-frame cross-hair probe with its label lookup
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "game/profile/static_variables.h"
 #include "game/weapons/generic_shooter.h"
 #include "game/weapons/raycastfire.h"
+#include "game/weapons/raycastfire_assault.h"
 
 namespace {
 
@@ -61,6 +63,7 @@ class SniperLevel {
     sc::GameObject* rayNode = w.CreateGameObject("RayFirer", gun);
     ray = rayNode->AddComponent<game::raycastfire>();
     rifle->rayfirer = rayNode;
+    assaultRay = w.CreateGameObject("AssaultRayFirer", gun)->AddComponent<game::RayCastFire_Assault>();
 
     sc::GameObject* ground = w.CreateGameObject("Ground");
     ground->transform().SetPosition({0.0f, -2.0f, 100.0f});
@@ -117,6 +120,7 @@ class SniperLevel {
   sc::GameObject* camera = nullptr;
   game::genericShooter* rifle = nullptr;
   game::raycastfire* ray = nullptr;
+  game::RayCastFire_Assault* assaultRay = nullptr;
   DinoBehaviourHandler* target = nullptr;
 };
 
@@ -131,6 +135,19 @@ void BM_SniperShot(benchmark::State& state) {
     state.SkipWithError("the shot did not hit the body");
 }
 BENCHMARK(BM_SniperShot);
+
+void BM_AssaultShot(benchmark::State& state) {
+  SniperLevel scene;
+  scene.assaultRay->inaccuracy = 0.02f;
+  for (auto _ : state) {
+    scene.assaultRay->fire();
+    benchmark::DoNotOptimize(scene.assaultRay->hit.collider);
+  }
+  if (!scene.assaultRay->hit.collider || scene.assaultRay->hit.collider->gameObject().tag() != "Rap_Body" ||
+      scene.assaultRay->mi_BodyShots == 0)
+    state.SkipWithError("the shot did not hit the body");
+}
+BENCHMARK(BM_AssaultShot);
 
 void BM_CrosshairProbe(benchmark::State& state) {
   SniperLevel scene;

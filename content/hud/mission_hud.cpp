@@ -128,6 +128,7 @@ class HudBuilder {
   }
 
   void BuildScope();
+  void BuildCrosshair();
   void BuildPlayArea();
   void BuildObjective();
   void BuildXRayPopup();
@@ -201,6 +202,28 @@ void HudBuilder::BuildScope() {
   scope->SetActive(false);
   out_.scope = scope;
   out_.scopeImage = lens;
+}
+
+void HudBuilder::BuildCrosshair() {
+  // Four white ticks around an open centre, each over a dark outline so it reads on sky and
+  // ground alike. It takes no touches: a drag that starts on it still turns the view.
+  constexpr float kGap = 14.0f, kLength = 30.0f, kWidth = 6.0f, kOutline = 3.0f;
+  sc::GameObject* cross = &UiFactory::CreateRect("Crosshair", playArea_, UiPlacement::At(kCentre, {0, 0}, {120, 120}))->gameObject();
+  const Vector2 arms[] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
+  for (Vector2 dir : arms) {
+    const Vector2 centre = dir * (kGap + kLength * 0.5f);
+    const Vector2 size = dir.x != 0.0f ? Vector2(kLength, kWidth) : Vector2(kWidth, kLength);
+    for (bool outline : {true, false}) {
+      const Vector2 s = outline ? size + Vector2(2.0f * kOutline) : size;
+      sc::UiImage* tick = UiFactory::CreateImage(outline ? "Outline" : "Tick", cross, UiPlacement::At(kCentre, centre, s),
+                                                 outline ? Color(0, 0, 0, 0.6f) : Color::White());
+      tick->raycastTarget = false;
+    }
+  }
+  sc::UiImage* dot = UiFactory::CreateImage("Dot", cross, UiPlacement::At(kCentre, {0, 0}, {4, 4}), Color::White());
+  dot->raycastTarget = false;
+  cross->SetActive(false);
+  out_.crosshair = cross;
 }
 
 void HudBuilder::BuildPlayArea() {
@@ -310,6 +333,8 @@ void HudBuilder::BuildPlayArea() {
   reload->gameObject().SetActive(false);
   out_.btnReload = &reload->gameObject();
 
+  BuildCrosshair();
+
   // Hints and tutorials, all off at the start.
   sc::UiImage* rot = Panel("ScreenRot", playArea_, UiPlacement::At({0.5f, 0}, {0, 170}, {760, 110}));
   Label("Text", &rot->gameObject(), UiPlacement::Fill(), "<   DRAG TO LOOK AROUND   >", 42.0f, kHint);
@@ -372,12 +397,14 @@ void HudBuilder::BuildComplete() {
   sc::Text* title = Label("Title", p, UiPlacement::At({0.5f, 1}, {0, -70}, {1100, 90}), "MISSION COMPLETE", L::kTitleSize, kGo);
   title->bold = true;
   AddEffect(&title->gameObject(), Effect::Slide, 0.35f, 0.1f, Side::Up);
-  hud_->Text_Headshots = Row(p, "Text_Headshots", "Head shots", 240);
-  hud_->Text_Brainshots = Row(p, "Text_Brainshots", "Brain shots", 165);
-  hud_->Text_HeartShots = Row(p, "Text_HeartShots", "Heart shots", 90);
-  hud_->Text_Lungshots = Row(p, "Text_Lungshots", "Lung shots", 15);
-  hud_->Text_LevelRewards = Row(p, "Text_LevelRewards", "Reward", -90);
-  hud_->Text_TotalRewards = Row(p, "Text_TotalRewards", "Coins", -165);
+  hud_->Text_Kills = Row(p, "Text_Kills", "Kills", 290);
+  hud_->Text_BodyShots = Row(p, "Text_BodyShots", "Body shots", 225);
+  hud_->Text_Headshots = Row(p, "Text_Headshots", "Head shots", 160);
+  hud_->Text_Brainshots = Row(p, "Text_Brainshots", "Brain shots", 95);
+  hud_->Text_HeartShots = Row(p, "Text_HeartShots", "Heart shots", 30);
+  hud_->Text_Lungshots = Row(p, "Text_Lungshots", "Lung shots", -35);
+  hud_->Text_LevelRewards = Row(p, "Text_LevelRewards", "Reward", -115);
+  hud_->Text_TotalRewards = Row(p, "Text_TotalRewards", "Coins", -180);
   NamedButton("Btn_Menu", p, UiPlacement::At({0.5f, 0}, {-380, 100}, {320, 120}), "MENU", kNeutral);
   sc::Button* dbl = NamedButton("Btn_DbleReward", p, UiPlacement::At({0.5f, 0}, {0, 100}, {340, 120}), "FREE COINS", kWarn);
   dbl->gameObject().AddComponent<game::ShowRewardedAdButton>();

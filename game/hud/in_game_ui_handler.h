@@ -44,6 +44,8 @@ class InGameUIHandler : public sc::Component {
   sc::Ref<sc::Text> Text_Lungshots;
   sc::Ref<sc::Text> Text_Brainshots;
   sc::Ref<sc::Text> Text_HeartShots;
+  sc::Ref<sc::Text> Text_BodyShots;  // body hits of the gun in use
+  sc::Ref<sc::Text> Text_Kills;      // the level's kills
   sc::Ref<sc::Text> Text_LevelRewards;
   sc::Ref<sc::Text> Text_TotalRewards;
   sc::Ref<sc::GameObject> mg_BtnDbleReward;
@@ -107,6 +109,9 @@ class InGameUIHandler : public sc::Component {
   void callratepopup();
   void OnLCNext();
 
+  // Back to the menu scene through the loading scene (the result and pause screens' way out).
+  static void LoadMenu();
+
   // The mission-complete reward for a level and its special shots.
   static int LevelReward(int level, int headShots, int brainShots, int heartShots, int lungShots);
 
@@ -114,6 +119,7 @@ class InGameUIHandler : public sc::Component {
   int brainShots() const { return _iBrainshots; }
   int lungShots() const { return _iLungshots; }
   int heartShots() const { return _iHeartShots; }
+  int bodyShots() const { return _iBodyShots; }
   int levelRewards() const { return _iLevelRewards; }
   int totalRewards() const { return _iTotalRewards; }
 
@@ -121,13 +127,13 @@ class InGameUIHandler : public sc::Component {
   void ToggleXRay();
   void SetXRayFilter(bool on);
   void CopyShotCounters();
-  static void LoadMenu();
 
   sc::Color m_color = sc::Color::White();  // Text_ShotName's colour when the play area opened
   int _iHeadshots = 0;
   int _iBrainshots = 0;
   int _iLungshots = 0;
   int _iHeartShots = 0;
+  int _iBodyShots = 0;
   int _iLevelRewards = 0;  // coins paid for this mission
   int _iTotalRewards = 0;  // coin balance shown
 };

@@ -8,10 +8,13 @@
 #include "game/flow/sound_manager.h"
 #include "game/hud/in_game_ui_handler.h"
 #include "game/hud/page_anim_handler.h"
+#include "game/mission/game_manager.h"
+#include "game/mission/level_info.h"
 #include "game/profile/static_variables.h"
 #include "game/services/ad_manager.h"
 #include "game/services/rate_pop_handler.h"
 #include "game/weapons/raycastfire.h"
+#include "game/weapons/raycastfire_assault.h"
 
 namespace game {
 
@@ -28,6 +31,22 @@ void CountUp(InGameUIHandler& hud, const sc::Ref<sc::Text>& label, int to, float
   if (!label) return;
   sc::Tween::ValueTo(&label->gameObject(), 0.0f, static_cast<float>(to),
                      {.time = seconds, .onUpdate = method, .onUpdateTarget = &hud});
+}
+
+// The four special-shot counters and the body hits of either gun's shot resolution.
+template <class Shots>
+void CopyCounters(const Shots& shots, int& head, int& brain, int& lung, int& heart, int& body) {
+  head = shots.mi_HeadShots;
+  brain = shots.mi_BrainShots;
+  lung = shots.mi_LungShots;
+  heart = shots.mi_HeartShots;
+  body = shots.mi_BodyShots;
+}
+
+int LevelKills() {
+  const GameManager* manager = GameManager::_instance.get();
+  const LevelInfo* level = manager ? manager->scr_LevelInfo.get() : nullptr;
+  return level ? level->killedCount() : 0;
 }
 
 }  // namespace
@@ -53,14 +72,11 @@ void InGameUIHandler::Show_LC() {
 void InGameUIHandler::CopyShotCounters() {
   const GunKind gunType = SV::mi_Guntype;
   if (gunType == GunKind::Sniper) {
-    if (raycastfire* shots = raycastfire::_instance.get()) {
-      _iHeadshots = shots->mi_HeadShots;
-      _iBrainshots = shots->mi_BrainShots;
-      _iLungshots = shots->mi_LungShots;
-      _iHeartShots = shots->mi_HeartShots;
-    }
+    if (const raycastfire* shots = raycastfire::_instance.get())
+      CopyCounters(*shots, _iHeadshots, _iBrainshots, _iLungshots, _iHeartShots, _iBodyShots);
   } else if (gunType == GunKind::Assault) {
-    // The assault rifle's shot resolution joins here once it keeps the same counters.
+    if (const RayCastFire_Assault* shots = RayCastFire_Assault::myScript.get())
+      CopyCounters(*shots, _iHeadshots, _iBrainshots, _iLungshots, _iHeartShots, _iBodyShots);
   }
 }
 
@@ -79,6 +95,8 @@ void InGameUIHandler::Show_LCProperties() {
   CountUp(*this, Text_Brainshots, _iBrainshots, 0.1f, "SetBrainshot");
   CountUp(*this, Text_Lungshots, _iLungshots, 0.1f, "SetLungshot");
   CountUp(*this, Text_HeartShots, _iHeartShots, 0.1f, "SetHeartshot");
+  Write(Text_BodyShots, _iBodyShots);
+  Write(Text_Kills, LevelKills());
   Update_RewardsText();
 }
 

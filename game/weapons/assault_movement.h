@@ -32,6 +32,8 @@ class AssaultMovement : public sc::Component {
   float walkSpeed() const { return _speed; }
 
  private:
+  void StartWalk();
+
   float _dist = 0.0f;
   float _speed = 0.0f;
   sc::Ref<sc::GameObject> _cam;

@@ -45,10 +45,13 @@ bool CameraController::LookLocked() const {
          !InGameUIHandler::_isCamRot;
 }
 
-void CameraController::Update() {
+void CameraController::Update() { Look(); }
+
+void CameraController::Look() {
   if (LookLocked()) return;
   SetFieldOfView();
   if (ZoomSlider::myScript && ZoomSlider::myScript->Is_AtSlider) return;
+  OnLookFrame();
 
   const float T = _targetFieldOfView;
   if (GameVar::GameControlles == GameVar::kTouchDrag)
@@ -93,11 +96,14 @@ void CameraController::TouchLook(float T) {
   }
   if (touch->phase != sc::TouchPhase::Moved) return;
   secondPoint = {touch->position.x, touch->position.y, 0.0f};
+  TouchTargets({secondPoint.x - firstPoint.x, secondPoint.y - firstPoint.y}, T);
+}
+
+void CameraController::TouchTargets(sc::Vector2 drag, float T) {
   const float w = static_cast<float>(sc::Screen::width);
   const float h = static_cast<float>(sc::Screen::height);
-  rotationX = xTemp + (secondPoint.x - firstPoint.x) * 180.0f / w * (T / 60.0f);
-  rotationY = sc::math::Clamp(yTemp + (secondPoint.y - firstPoint.y) * 90.0f / h * (T / 60.0f),
-                              _minYAngle + T / 40.0f, _maxYAngle + T / 20.0f);
+  rotationX = xTemp + drag.x * 180.0f / w * (T / 60.0f);
+  rotationY = sc::math::Clamp(yTemp + drag.y * 90.0f / h * (T / 60.0f), _minYAngle + T / 40.0f, _maxYAngle + T / 20.0f);
 }
 
 void CameraController::PointerLook(float T) {
@@ -112,11 +118,15 @@ void CameraController::PointerLook(float T) {
     pointerDragAnchored_ = true;
   }
   secondPoint = {pointer.x, pointer.y, 0.0f};
+  PointerTargets({secondPoint.x - firstPoint.x, secondPoint.y - firstPoint.y}, T);
+}
+
+void CameraController::PointerTargets(sc::Vector2 drag, float T) {
   const float w = static_cast<float>(sc::Screen::width);
   const float h = static_cast<float>(sc::Screen::height);
   const float k = T / 80.0f;
-  rotationX = sc::math::Clamp(xTemp + (secondPoint.x - firstPoint.x) * 180.0f / w * k, _minXAngle + k, _maxXAngle + k);
-  rotationY = sc::math::Clamp(yTemp + (secondPoint.y - firstPoint.y) * 90.0f / h * k, _minYAngle + k, _maxYAngle + k);
+  rotationX = sc::math::Clamp(xTemp + drag.x * 180.0f / w * k, _minXAngle + k, _maxXAngle + k);
+  rotationY = sc::math::Clamp(yTemp + drag.y * 90.0f / h * k, _minYAngle + k, _maxYAngle + k);
 }
 
 void CameraController::SetFieldOfView() {

@@ -59,8 +59,17 @@ class CameraController : public sc::Component {
   const sc::Vector3& finalRotation() const { return FinalRotWithLerp; }
   bool isZoomMode() const { return zoomMode; }
 
+ protected:
+  // One frame of the look: nothing while LookLocked(); then the field of view, the zoom-slider
+  // hold, OnLookFrame(), the drag by control scheme, the drift and the smoothing.
+  void Look();
+  virtual bool LookLocked() const;
+  virtual void OnLookFrame() {}
+  // The yaw and pitch targets for a drag of `drag` pixels from its start, at target field of view T.
+  virtual void TouchTargets(sc::Vector2 drag, float T);
+  virtual void PointerTargets(sc::Vector2 drag, float T);
+
  private:
-  bool LookLocked() const;
   void TouchLook(float T);
   void PointerLook(float T);
   void AnchorDrag(sc::Vector2 at);

@@ -18,6 +18,12 @@ class CameraControllesAssaults : public CameraController {
 
   void Awake() override;
   void Update() override;
+
+ protected:
+  bool LookLocked() const override;
+  void OnLookFrame() override;
+  void TouchTargets(sc::Vector2 drag, float T) override;
+  void PointerTargets(sc::Vector2 drag, float T) override;
 };
 
 }  // namespace game

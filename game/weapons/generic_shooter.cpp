@@ -83,10 +83,7 @@ void genericShooter::Update() {
   const sc::AnimationState* reloadState = anim && reloadAnim ? anim->State(reloadAnim->name()) : nullptr;
   frame = reloadState ? reloadState->normalizedTime() : 0.0f;
 
-  if (sc::Camera* mainCamera = sc::Camera::main())
-    mainCamera->fieldOfView = sc::math::Lerp(mainCamera->fieldOfView, nextField, 5.0f * dt);
-  if (weaponcamera)
-    weaponcamera->fieldOfView = sc::math::Lerp(weaponcamera->fieldOfView, weaponnextfield, 2.0f * dt);
+  rifle::ApproachFieldsOfView(weaponcamera.get(), nextField, weaponnextfield, dt);
 
   playercontroller* body = player ? player->GetComponent<playercontroller>() : nullptr;
   canfire = !(body && body->running);
@@ -94,7 +91,7 @@ void genericShooter::Update() {
   if (retract) {
     // Lowered: the retracted pose takes the place of the scope and hip poses.
     canfire = false;
-    MoveWeaponToward(retractPos, 5.0f * dt);
+    rifle::MoveTowardPose(transform(), retractPos, 5.0f * dt);
     nextField = normalFOV;
     weaponnextfield = weaponnormalFOV;
     scopeView_ = false;
@@ -108,10 +105,10 @@ void genericShooter::Update() {
     }
     if (scopeView_) {
       ApplyScopeView();
-      MoveWeaponToward(aimposition, speed * dt);
+      rifle::MoveTowardPose(transform(), aimposition, speed * dt);
     } else {
       ApplyHipView();
-      MoveWeaponToward(normalposition, speed * dt);
+      rifle::MoveTowardPose(transform(), normalposition, speed * dt);
     }
     if (body) body->canrun = !scopeView_;
   }
@@ -122,9 +119,7 @@ void genericShooter::Update() {
     } else {
       canfire = false;
       canreload = false;
-      if (sc::Input::GetButtonDown("Fire1")) {
-        if (myAudioSource && emptySound) myAudioSource->PlayOneShot(emptySound);
-      } else {
+      if (!rifle::ClickEmpty(myAudioSource.get(), emptySound)) {
         canreload = true;
         Is_ZoomMode = false;
       }
@@ -158,11 +153,6 @@ void genericShooter::ApplyHipView() {
   RequestVisibility(true, false);
   nextField = normalFOV;
   weaponnextfield = weaponnormalFOV;
-}
-
-void genericShooter::MoveWeaponToward(const sc::Vector3& target, float maxStep) {
-  sc::Transform& t = transform();
-  t.SetLocalPosition(sc::math::MoveTowards(t.localPosition(), target, maxStep));
 }
 
 void genericShooter::RequestVisibility(bool rifleShown, bool scopeShown) {
@@ -244,16 +234,9 @@ sc::Routine genericShooter::setreload(float waitTime) {
   canreload = false;
 }
 
-sc::Routine genericShooter::deactivateShell(float waitTime) {
-  if (clipShell) clipShell->SetActive(false);
-  co_await sc::Wait(waitTime);
-  if (clipShell) clipShell->SetActive(true);
-}
+sc::Routine genericShooter::deactivateShell(float waitTime) { return rifle::HideFor(clipShell, waitTime); }
 
-sc::Routine genericShooter::ejectshell(float waitTime) {
-  co_await sc::Wait(waitTime);
-  rifle::EjectShell(shell, shellPos.get());
-}
+sc::Routine genericShooter::ejectshell(float waitTime) { return rifle::EjectShellAfter(shell, shellPos, waitTime); }
 
 void genericShooter::SetZoom(bool Is_ZoomState) { Is_ZoomMode = Is_ZoomState; }
 

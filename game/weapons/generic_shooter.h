@@ -123,7 +123,6 @@ class genericShooter : public sc::Component {
   void ApplyScopeView();
   void ApplyHipView();
   void RequestVisibility(bool rifleShown, bool scopeShown);
-  void MoveWeaponToward(const sc::Vector3& target, float maxStep);
 
   float nextField = 0.0f;
   float weaponnextfield = 0.0f;

@@ -4,6 +4,7 @@
 // a fixed reload timetable that sets the magazine to the reload size, the zoom toggle's aim view,
 // the hip-fire cross-hair, and the "n/m" magazine counter on the HUD. Shots are resolved by the
 // RayCastFire_Assault component on `rayfirer`, which this rifle sends "fire".
+#include <cstdint>
 #include <vector>
 
 #include "engine/anim/animation_clip.h"
@@ -111,6 +112,9 @@ class GenericShooter_Assault : public sc::Component {
   sc::Animator* rifleAnimator() const;
   void SetAnimCount(int value);
   void ShowCounter(int magazine, int reloadSize) const;
+  void ApplyAimView();
+  void ApplyHipView();
+  void RequestVisibility(bool shown);
 
   float nextField = 0.0f;
   float weaponnextfield = 0.0f;
@@ -123,6 +127,9 @@ class GenericShooter_Assault : public sc::Component {
   bool aimView_ = false;
   bool visibilityRequested_ = false;
   bool requestedShown_ = true;
+  // The running reload's routines: a reload called again restarts the timetable.
+  uint64_t reloadRoutine_ = 0;
+  uint64_t shellRoutine_ = 0;
 };
 
 }  // namespace game

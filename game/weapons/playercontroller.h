@@ -55,6 +55,8 @@ class playercontroller : public sc::Component {
   sc::Vector3 right{0.0f};
   sc::Vector3 moveDirection{0.0f};
   float _walkspeed = 6.0f;
+  float horizontalSpeed_ = 0.0f;  // of the capsule's last move; 0 while resting
+  sc::Vector3 restingAt_{0.0f};   // where the last move left the body
 };
 
 }  // namespace game

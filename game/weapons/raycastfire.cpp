@@ -97,12 +97,15 @@ void raycastfire::ResolveImmediateHit(const sc::RaycastHit& _hit) {
   sc::GameObject& node = _hit.collider->gameObject();
   const std::string& tag = node.tag();
   if (tag == "Comp_Body") {
+    ++mi_BodyShots;
     Wound(hits::CreatureOf(_hit.collider), _hit, kCompBodyDamage);
   } else if (hits::Contains(tag, "_Body")) {
+    ++mi_BodyShots;
     Wound(hits::CreatureOf(_hit.collider), _hit, mf_DamgeVal);
   } else if (hits::Contains(node.name(), "WK_")) {
     RemoveWeakPoint(hits::CreatureOf(_hit.collider), node, _hit);
   } else if (hits::Contains(tag, "PTera")) {
+    ++mi_BodyShots;
     Wound(hits::CreatureOf(_hit.collider), _hit, kPteraBodyDamage);
   } else if (tag == "Untagged") {
     hits::PlaceBulletHole(impactnormal, _hit);

@@ -29,6 +29,7 @@ class raycastfire : public sc::Component {
   int mi_LungShots = 0;
   int mi_BrainShots = 0;
   int mi_HeartShots = 0;
+  int mi_BodyShots = 0;  // immediate creature body hits (not weak points); the result screen shows them
 
   void Awake() override;
   void Update() override;

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/input.h"
 #include "engine/core/random.h"
+#include "engine/core/transform.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 
@@ -46,6 +49,33 @@ sc::GameObject* EjectShell(const sc::Prefab& shell, const sc::GameObject* at) {
     body->AddRelativeTorque({35.0f, 45.0f, 0.0f}, sc::ForceMode::Force);
   }
   return copy;
+}
+
+sc::Routine EjectShellAfter(sc::Prefab shell, sc::Ref<sc::GameObject> at, float seconds) {
+  co_await sc::Wait(seconds);
+  EjectShell(shell, at.get());
+}
+
+sc::Routine HideFor(sc::Ref<sc::GameObject> obj, float seconds) {
+  if (obj) obj->SetActive(false);
+  co_await sc::Wait(seconds);
+  if (obj) obj->SetActive(true);
+}
+
+bool ClickEmpty(sc::AudioSource* source, const sc::AudioClipPtr& emptySound) {
+  if (!sc::Input::GetButtonDown("Fire1")) return false;
+  if (source && emptySound) source->PlayOneShot(emptySound);
+  return true;
+}
+
+void ApproachFieldsOfView(sc::Camera* weaponCamera, float mainTarget, float weaponTarget, float dt) {
+  if (sc::Camera* mainCamera = sc::Camera::main())
+    mainCamera->fieldOfView = sc::math::Lerp(mainCamera->fieldOfView, mainTarget, 5.0f * dt);
+  if (weaponCamera) weaponCamera->fieldOfView = sc::math::Lerp(weaponCamera->fieldOfView, weaponTarget, 2.0f * dt);
+}
+
+void MoveTowardPose(sc::Transform& model, const sc::Vector3& pose, float maxStep) {
+  model.SetLocalPosition(sc::math::MoveTowards(model.localPosition(), pose, maxStep));
 }
 
 void SetRenderersEnabled(const std::vector<sc::Ref<sc::GameObject>>& objects, bool on) {

@@ -50,7 +50,8 @@ namespace {
 
 const GunCatalogue& Shipped() { return DefaultGunCatalogue(); }
 
-// A mission in play around the rig: controller, level, zoom slider and the chase camera.
+// A mission in play around the rig: controller, level, zoom slider, the chase camera and the
+// ground the player's body stands on.
 class SniperRigTest : public sc::test::HeadlessWorldTest {
  protected:
   SniperRigTest() {
@@ -65,6 +66,9 @@ class SniperRigTest : public sc::test::HeadlessWorldTest {
     slider->maxValue = 4.0f;
     zoomObj->AddComponent<game::ZoomSlider>()->MySlider = &slider->gameObject();
     BuildBulletChaseCamera();
+    sc::GameObject* ground = Make("Ground");
+    ground->transform().SetPosition({0.0f, -0.5f, 0.0f});
+    ground->AddComponent<sc::BoxCollider>(sc::Vector3(20.0f, 1.0f, 20.0f));
   }
   ~SniperRigTest() override {
     worldStore_.reset();

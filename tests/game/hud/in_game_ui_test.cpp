@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/services/ad_manager.h"
 #include "game/services/rate_pop_handler.h"
+#include "game/weapons/raycastfire_assault.h"
 #include "tests/game/hud/hud_scene.h"
 
 namespace game::test {
@@ -193,6 +194,41 @@ TEST_F(InGameUITest, ReplayingACompletedLevelPaysAgainWithoutUnlocking) {
   EXPECT_EQ(SV::mi_TotalCoins, (3 + 1) * 150);
   EXPECT_EQ(SV::mi_UnlockedDeerLevels, 9);
   EXPECT_EQ(SV::mi_UnlockedDeerLevels_Original, 1);
+}
+
+TEST_F(InGameUITest, CompleteScreenCountsTheShotsOfTheGunInUseWithBodyShotsAndKills) {
+  struct Case {
+    int gunType;
+    const char* head;
+    const char* body;
+    int reward;  // level 4
+  };
+  for (const Case c : {Case{1, "1", "3", (4 + 1) * 150 + 500}, Case{2, "2", "7", (4 + 2) * 150 + 2 * 500 + 300}}) {
+    SCOPED_TRACE(c.gunType);
+    Build(0, 4, c.gunType);
+    shots->mi_HeadShots = 1;
+    shots->mi_HeartShots = 1;
+    shots->mi_BodyShots = 3;
+    auto* assault = Make("AssaultRayFirer", root)->AddComponent<RayCastFire_Assault>();
+    assault->mi_HeadShots = 2;
+    assault->mi_BrainShots = 1;
+    assault->mi_LungShots = 2;
+    assault->mi_BodyShots = 7;
+    gm->scr_LevelInfo = level_;  // the level in play
+    level_->m_PlayerType = LevelInfo::e_PlayerType::Sniper;
+    level_->SniperInfo.mi_LevelTarget = 5;
+    for (int kill = 0; kill < 2; ++kill) level_->Check_LevelTargets();
+    SV::mi_TotalCoins = 0;
+    Complete();
+    StepSeconds(0.15f + 1.2f + kSlack);
+    EXPECT_EQ(hud->Text_Headshots->text, c.head);
+    EXPECT_EQ(hud->Text_BodyShots->text, c.body);
+    EXPECT_EQ(hud->Text_Kills->text, "2");
+    EXPECT_EQ(hud->levelRewards(), c.reward) << "the reward formula counts head, brain, heart and lung shots only";
+    sc::Destroy(root);
+    sc::Destroy(ui.root);
+    Step();
+  }
 }
 
 TEST_F(InGameUITest, FreeWorldCompletionPaysNothingAndReturnsToTheModes) {

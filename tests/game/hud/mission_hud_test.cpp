@@ -10,6 +10,7 @@
 #include "engine/ui/pointer_bindings.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "game/hud/fade_in_out.h"
 #include "game/weapons/zoom_slider.h"
 #include "tests/game/hud/hud_scene.h"
@@ -51,6 +52,7 @@ TEST_F(MissionHudTest, PrefabBuildsAWiredHud) {
                      bool(handler->Text_Objective), bool(handler->Text_DisplayName), bool(handler->Text_ShotName),
                      bool(handler->Text_BulletCount), bool(handler->im_XRayFill), bool(handler->Text_Headshots),
                      bool(handler->Text_Lungshots), bool(handler->Text_Brainshots), bool(handler->Text_HeartShots),
+                     bool(handler->Text_BodyShots), bool(handler->Text_Kills),
                      bool(handler->Text_LevelRewards), bool(handler->Text_TotalRewards), bool(handler->mg_BtnDbleReward),
                      bool(handler->Text_LFRewards), bool(handler->Text_LFReason), bool(handler->mg_WKPt),
                      bool(handler->Text_TtlTargets), bool(handler->Text_CurrentTargets), bool(handler->mg_TargetPanel),
@@ -197,6 +199,20 @@ TEST_F(MissionHudTest, ThumbControlsSitBottomRightAndKeepTheScopeCentreClear) {
     world.DestroyImmediate(root);
     world.DestroyImmediate(ui.root);
   }
+}
+
+TEST_F(MissionHudTest, CrossHairStartsHiddenAtTheCentreAndTakesNoTouches) {
+  Build();
+  ASSERT_NE(ui.crosshair, nullptr);
+  EXPECT_FALSE(ui.crosshair->activeSelf());
+  EXPECT_TRUE(ui.crosshair->transform().IsChildOf(hud->mg_PlayArea->transform())) << "slides with the play area";
+  hud->OnBtnClick("Btn_Begin");
+  StepSeconds(kFadeOver);
+  ui.crosshair->SetActive(true);
+  EXPECT_LT(DistanceFromCentre(*ui.crosshair->GetComponent<sc::RectTransform>()), 1.0f);
+  const auto images = ui.crosshair->GetComponentsInChildren<sc::UiImage>();
+  EXPECT_GE(images.size(), 4u);
+  for (const sc::UiImage* img : images) EXPECT_FALSE(img->raycastTarget) << img->name();
 }
 
 }  // namespace
