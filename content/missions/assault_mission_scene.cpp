@@ -17,11 +17,11 @@ namespace {
 
 using sc::Vector2;
 
-constexpr float kClearing = 40.0f;      // open ground around a wave position
+constexpr float kClearing = 28.0f;      // open ground around a wave position
 constexpr float kPathHalfWidth = 7.0f;  // the path walked to the next position
 constexpr float kLaneHalfWidth = 5.0f;  // a charger's run to the position
 constexpr float kSpawnClear = 12.0f;    // around where a charger starts
-constexpr float kFanKeep = 0.3f;        // share of the trees left where the charges come from
+constexpr float kFanKeep = 0.6f;        // share of the trees left where the charges come from
 constexpr float kFanMargin = 12.0f;     // degrees and metres the fan reaches past the outermost charger
 
 void BuildFromCatalogue(sc::SceneBuild& build, const char* scene) {
