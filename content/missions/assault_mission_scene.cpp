@@ -64,6 +64,7 @@ MissionScenePolicy AssaultScenePolicy(std::string_view sceneName, std::vector<Le
   policy.style = AssaultStyleOfScene(sceneName);
   policy.levels = std::move(levels);
   policy.keepClear = &ClearForAssaultLevel;
+  policy.levelsPerStage = 1;  // a level brings 6 to 40 creatures
   policy.buildLevel = &BuildLevelObject;
   policy.extras = [](MissionScene& scene) {
     sc::GameObject::Create("AssaultMovement", scene.mission)->AddComponent<game::AssaultMovement>();
