@@ -1,6 +1,7 @@
 #pragma once
-// The look of a mission landscape: ground and sky palettes, fog, the sun, and what grows on it.
-// One style per sniper scene: forest hills, a snowfield, an autumn forest.
+// The look of a mission landscape: ground and sky palettes, fog, the sun, what grows on it and
+// what it sounds like. One style per mission scene: forest hills, a snowfield and an autumn
+// forest for the sniper; forest clearings and a desert for the assault.
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 
 namespace content {
 
-enum class TreeKind { Pine, SnowFir, Broadleaf, Birch };
+enum class TreeKind { Pine, SnowFir, Broadleaf, Birch, Cactus };
 
 struct TreeKindMix {
   TreeKind kind = TreeKind::Pine;
@@ -47,10 +48,16 @@ struct LandscapeStyle {
   std::vector<sc::Color> bushColors;
   int tuftsPerStand = 0;  // grass tufts around each player stand
   std::vector<sc::Color> tuftColors;
+
+  std::string ambience = "ambience_forest";  // a clip of the sound library
 };
 
 LandscapeStyle ForestHillsStyle();
 LandscapeStyle SnowfieldStyle();
 LandscapeStyle AutumnForestStyle();
+// Dense forest; the assault levels' clear zones open its clearings and the paths between them.
+LandscapeStyle ForestClearingsStyle();
+// Dunes, flat-topped mesas at the rim, dry riverbeds, warm haze, cacti, scrub and rocks.
+LandscapeStyle DesertStyle();
 
 }  // namespace content

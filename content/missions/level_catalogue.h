@@ -1,5 +1,5 @@
 #pragma once
-// The sniper levels of the three modes, read once from content/data. A file that fails to load
+// The levels of the three modes, read once from content/data. A file that fails to load
 // is logged (with the loader's message) and contributes no levels.
 #include <string_view>
 #include <vector>
@@ -14,7 +14,7 @@ class LevelCatalogue {
   static const LevelCatalogue& Default();
 
   const std::vector<LevelSpec>& levels() const { return levels_; }
-  // Null when the mode has no such sniper level.
+  // Null when the mode has no such level.
   const LevelSpec* Find(game::HuntMode mode, int level) const;
   // The levels launched into a scene, by mode then level.
   std::vector<const LevelSpec*> InScene(std::string_view scene) const;

@@ -136,13 +136,64 @@ CreatureSpec ReadCreature(const json& j, const std::string& path, const LevelSpe
   return c;
 }
 
+bool IsAssaultLevel(game::HuntMode mode, int number) {
+  const std::vector<int>& table = mode == game::HuntMode::Deer   ? game::StaticVariables::_iAssaultDeerLevels
+                                  : mode == game::HuntMode::Wild ? game::StaticVariables::_iAssaultWildLevels
+                                                                 : game::StaticVariables::_iAssaultLevels;
+  return std::find(table.begin(), table.end(), number) != table.end();
+}
+
+std::vector<CreatureSpec> ReadCreatures(const json& j, const std::string& path, const LevelSpec& level,
+                                        const LevelLoadOptions& options) {
+  const json* creatures = Find(j, "creatures");
+  if (!creatures || !creatures->is_array() || creatures->empty())
+    Fail(Join(path, "creatures"), "must be a list of at least one creature");
+  std::vector<CreatureSpec> out;
+  for (size_t i = 0; i < creatures->size(); ++i)
+    out.push_back(ReadCreature((*creatures)[i], Join(path, fmt::format("creatures[{}]", i)), level, options));
+  return out;
+}
+
+// Wave 1 is fought from the stand; each later wave names the place the player walks to.
+WaveSpec ReadWave(const json& j, const std::string& path, size_t index, const LevelSpec& level,
+                  const LevelLoadOptions& options) {
+  RequireObject(j, path);
+  CheckKeys(j, path, {"position", "facing", "creatures"});
+  WaveSpec w;
+  const json* position = Find(j, "position");
+  if (index == 0) {
+    if (position || Find(j, "facing")) Fail(path, "wave 1 is fought from the level's start: no position or facing");
+  } else {
+    if (!position) Fail(Join(path, "position"), "missing: the player walks to this place");
+    w.position = ReadBearing(*position, Join(path, "position"), false);
+    if (w.position.distance <= 0.0f) Fail(Join(path, "position.distance"), "must be above 0: the player walks there");
+    w.facing = Number(j, "facing", path, -360.0f, 360.0f, 0.0f);
+  }
+  w.creatures = ReadCreatures(j, path, level, options);
+  for (size_t i = 0; i < w.creatures.size(); ++i) {
+    const CreatureSpec& c = w.creatures[i];
+    const std::string at = fmt::format("{}.creatures[{}]", path, i);
+    if (c.role != CreatureRole::ChargePlayer && c.role != CreatureRole::Fly)
+      Fail(Join(at, "behaviour"), "a wave's creatures charge or fly at the player");
+    if (c.role == CreatureRole::ChargePlayer && (c.state != StartState::Run || c.respondInStart))
+      Fail(Join(at, "state"), "a wave's charger comes at once: run, without respondInStart");
+  }
+  return w;
+}
+
 LevelSpec ReadLevel(const json& j, game::HuntMode mode, int number, const LevelLoadOptions& options) {
-  CheckKeys(j, "", {"level", "scene", "start", "objective", "xray", "weakPoints", "waveBased", "timeLimit",
-                    "bystanders", "creatures"});
   LevelSpec l;
   l.mode = mode;
   l.level = number;
-  if (!game::StaticVariables::IsSniperLevel(mode, number)) Fail("level", "is not a sniper level of this mode");
+  const bool sniper = game::StaticVariables::IsSniperLevel(mode, number);
+  if (!sniper && !IsAssaultLevel(mode, number)) Fail("level", "is neither a sniper nor an assault level of this mode");
+  if (sniper && Find(j, "waves")) Fail("waves", "a sniper level has no waves");
+  if (!sniper && Find(j, "creatures")) Fail("creatures", "an assault level's creatures come in waves");
+  if (sniper)
+    CheckKeys(j, "", {"level", "scene", "start", "objective", "xray", "weakPoints", "waveBased", "timeLimit",
+                      "bystanders", "creatures"});
+  else
+    CheckKeys(j, "", {"level", "scene", "start", "objective", "waves"});
   l.scene = Text(j, "scene", "");
   if (const std::string_view launched = game::MissionSceneFor(mode, number); l.scene != launched)
     Fail("scene", fmt::format("the level is launched into '{}', not '{}'", launched, l.scene));
@@ -156,6 +207,13 @@ LevelSpec ReadLevel(const json& j, game::HuntMode mode, int number, const LevelL
   l.facing = Number(*start, "facing", "start", -360.0f, 360.0f);
 
   l.objective = Text(j, "objective", "");
+  if (!sniper) {
+    const json* waves = Find(j, "waves");
+    if (!waves || !waves->is_array() || waves->empty()) Fail("waves", "must be a list of at least one wave");
+    for (size_t i = 0; i < waves->size(); ++i)
+      l.waves.push_back(ReadWave((*waves)[i], fmt::format("waves[{}]", i), i, l, options));
+    return l;
+  }
   l.xray = Flag(j, "xray", "");
   l.weakPoints = Flag(j, "weakPoints", "");
   l.waveBased = Flag(j, "waveBased", "");
@@ -177,11 +235,7 @@ LevelSpec ReadLevel(const json& j, game::HuntMode mode, int number, const LevelL
     }
   }
 
-  const json* creatures = Find(j, "creatures");
-  if (!creatures || !creatures->is_array() || creatures->empty())
-    Fail("creatures", "must be a list of at least one creature");
-  for (size_t i = 0; i < creatures->size(); ++i)
-    l.creatures.push_back(ReadCreature((*creatures)[i], fmt::format("creatures[{}]", i), l, options));
+  l.creatures = ReadCreatures(j, "", l, options);
   for (size_t b = 0; b < l.bystanders.size(); ++b) {
     const bool attacked = std::any_of(l.creatures.begin(), l.creatures.end(),
                                       [&](const CreatureSpec& c) { return c.bystander == static_cast<int>(b); });

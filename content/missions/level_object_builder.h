@@ -1,11 +1,18 @@
 #pragma once
-// One level of a sniper scene as scene objects: the level object (switched off until the level
-// is played) with its LevelInfo, its creatures under the creature parent, their goals, flight
-// paths and bystanders; and the player's start node.
+// One level as scene objects: the level object (switched off until the level is played) with its
+// LevelInfo, and the player's start node.
+//
+//   sniper   Dino_09 ─ Creatures, Goals, Flights, Bystander_N
+//   assault  Dino_02 ─ Wave_1 ... Wave_N, each switched off until LevelInfo::Set_Target starts it:
+//                       WaveRelease, Creatures (Waves::mg_DinoObj), Flights, and from wave 2 on
+//                       PlayerPos (Waves::mt_PlayerPos: where the walk ends, turned the way the
+//                       player then looks). Wave 1 is fought from the start node.
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "content/missions/level_spec.h"
+#include "content/missions/stand_frame.h"
 #include "content/missions/terrain.h"
 #include "engine/ui/sprite.h"
 
@@ -43,6 +50,22 @@ struct BuiltLevel {
 // "Dino_09", "Deer_04", "Wild_21".
 std::string LevelObjectName(game::HuntMode mode, int level);
 
+// A sniper level's object; an assault level's (level.assault()) with its waves.
 BuiltLevel BuildLevelObject(const LevelSpec& level, const LevelBuildContext& context);
+
+// Where one group's creatures and their places go.
+struct CreatureGroup {
+  std::string levelName;         // names the level in a log line
+  StandFrame frame;              // the creatures' places are given from here
+  sc::GameObject* creatures = nullptr;
+  sc::GameObject* goals = nullptr;
+  sc::GameObject* flights = nullptr;
+  std::vector<sc::GameObject*> bystanders;  // by index, as the creatures name them
+};
+
+// Builds creature `index` (0-based) of a group with its goal or flight path, named
+// "<species>_<index + 1>"; null (logged) for a species without a model.
+game::DinoBehaviourHandler* BuildGroupCreature(const CreatureSpec& creature, size_t index, const CreatureGroup& group,
+                                               const LevelBuildContext& context);
 
 }  // namespace content

@@ -1,10 +1,13 @@
 #pragma once
-// One sniper level as content: where the player stands, what the objective screen says, and the
-// creatures with their behaviour, read from content/data/levels_<mode>.json.
+// One level as content: where the player stands, what the objective screen says, and the
+// creatures with their behaviour, read from content/data/levels_<mode>.json. A sniper level has
+// one group of creatures; an assault level has its waves, each with the place the player walks to
+// and the chargers (and fliers) that come at the player there.
 //
 // Places are given from the player's stand: a bearing in degrees from the stand's facing
 // (positive to the right) and a distance in metres along the ground; heights come from the
-// landscape unless an altitude above the ground is given.
+// landscape unless an altitude above the ground is given. A wave's creatures are placed the same
+// way from the wave's position and facing.
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,6 +63,13 @@ struct BystanderSpec {
   float facing = 0.0f;  // yaw from the stand's facing
 };
 
+// One assault wave. Wave 1 is fought from the level's stand (position distance 0, facing 0).
+struct WaveSpec {
+  Bearing position;     // from the level's stand
+  float facing = 0.0f;  // yaw from the stand's facing; the player looks along it on arrival
+  std::vector<CreatureSpec> creatures;
+};
+
 struct LevelSpec {
   game::HuntMode mode = game::HuntMode::Dino;
   int level = 0;  // 1-based
@@ -72,7 +82,10 @@ struct LevelSpec {
   bool waveBased = false;   // the creatures are released one after another
   float timeLimit = 0.0f;   // seconds on the countdown clock; 0: no clock
   std::vector<BystanderSpec> bystanders;
-  std::vector<CreatureSpec> creatures;
+  std::vector<CreatureSpec> creatures;  // a sniper level's
+  std::vector<WaveSpec> waves;          // an assault level's, in the order they are played
+
+  bool assault() const { return !waves.empty(); }
 };
 
 // The levels of one mode's file.

@@ -32,16 +32,19 @@ constexpr Color kHint{1.0f, 0.62f, 0.15f, 1.0f};
 constexpr Color kXRay{0.45f, 0.85f, 1.0f, 1.0f};
 
 std::string TargetLine(const LevelSpec& l) {
-  // Species in order of first appearance, with counts.
+  // Species in order of first appearance, with counts (over every wave of an assault level).
   std::vector<std::pair<std::string, int>> counts;
-  for (const CreatureSpec& c : l.creatures) {
+  const auto count = [&](const CreatureSpec& c) {
     auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& p) { return p.first == c.species; });
     if (it == counts.end())
       counts.emplace_back(c.species, 1);
     else
       ++it->second;
-  }
-  std::string line = "TARGETS  ";
+  };
+  for (const CreatureSpec& c : l.creatures) count(c);
+  for (const WaveSpec& w : l.waves)
+    for (const CreatureSpec& c : w.creatures) count(c);
+  std::string line = l.assault() ? fmt::format("{} WAVES  ", l.waves.size()) : "TARGETS  ";
   for (size_t i = 0; i < counts.size(); ++i)
     line += fmt::format("{}{} x {}", i ? "   " : "", counts[i].second, counts[i].first);
   return line;

@@ -31,9 +31,21 @@ constexpr int kLevelsPerMode = game::StaticVariables::mi_TotalLevels;
 // depth its script keeps it at.
 constexpr sc::Vector3 kZoomKnobRest{0.95f, 0.2f, 10.0f};
 
+// Every place the player stands: each level's start and each later wave's position.
 std::vector<Vector2> StandsOf(const std::vector<LevelSpec>& levels) {
   std::vector<Vector2> out;
-  for (const LevelSpec& l : levels) out.emplace_back(l.startX, l.startZ);
+  for (const LevelSpec& l : levels) {
+    out.emplace_back(l.startX, l.startZ);
+    for (size_t w = 1; w < l.waves.size(); ++w) out.push_back(StandFrame::OfWave(l, l.waves[w]).origin);
+  }
+  return out;
+}
+
+std::vector<TerrainWalk> WalksOf(const std::vector<LevelSpec>& levels) {
+  std::vector<TerrainWalk> out;
+  for (const LevelSpec& l : levels)
+    for (size_t w = 1; w < l.waves.size(); ++w)
+      out.push_back({StandFrame::OfWave(l, l.waves[w - 1]).origin, StandFrame::OfWave(l, l.waves[w]).origin});
   return out;
 }
 
@@ -44,7 +56,7 @@ void BuildLandscape(MissionScene& s, const MissionScenePolicy& policy) {
   BuildSky(s.style, s.landscape);
   GameObject* ground = BuildGround(s.style, *s.terrain, s.landscape);
   s.ground = ground->GetComponentInChildren<sc::TerrainCollider>(true);
-  s.landscape->AddComponent<LandscapeAmbience>()->sound = s.style.snow ? "ambience_snow" : "ambience_forest";
+  s.landscape->AddComponent<LandscapeAmbience>()->sound = s.style.ambience;
 }
 
 // The controller, the roster and the HUD wired to them.
@@ -199,15 +211,16 @@ void BuildMissionScene(sc::SceneBuild& build, MissionScenePolicy policy, Mission
   });
   for (size_t i = 0; i < r->rigs.size(); ++i) build.Stage([s, r, i] { AddPlayerViewEffects(r->rigs[i](*s)); });
   build.Stage([s, p, r] { BuildCamerasAndExtras(*s, *p, *r); });
-  for (size_t first = 0; first < s->levels.size(); first += kLevelsPerStage)
-    build.Stage([s, p, first] { BuildLevels(*s, *p, first, kLevelsPerStage); });
+  const size_t perStage = static_cast<size_t>(std::max(1, p->levelsPerStage));
+  for (size_t first = 0; first < s->levels.size(); first += perStage)
+    build.Stage([s, p, first, perStage] { BuildLevels(*s, *p, first, perStage); });
   build.Stage([s, p] {
     if (p->wireLists) p->wireLists(*s);
   });
 }
 
 Terrain TerrainFor(const LandscapeStyle& style, const std::vector<LevelSpec>& levels) {
-  return Terrain(style.terrain, StandsOf(levels));
+  return Terrain(style.terrain, StandsOf(levels), WalksOf(levels));
 }
 
 }  // namespace content

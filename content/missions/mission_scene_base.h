@@ -11,17 +11,19 @@
 //                bleed and the x-ray colour (all off until used)
 //   5 cameras    the rigs handed to GameManager, the policy's extras, ObjectiveView, Stands,
 //                Levels, the HUD's clock, bystander bar, minimap and target strips, ZoomStrip
-//   6 levels     kLevelsPerStage level objects per stage, built by the policy
+//   6 levels     the policy's levelsPerStage level objects per stage, built by the policy
 //   7 wiring     the policy's per-level lists
 //
-// The sniper scenes (sniper_mission_scene.h) are the first kind. An assault scene
-// ("3_Assault_Forest", "4_Assault_Desert", placeholders until then) is one file beside it:
-//   - its rig builder makes the GenericShooter_Assault rigs under GameManager::mg_AssaultObj and
-//     fills mg_AssaultGuns, each rig with the view shake and its cues (CamShakeEffect) and the
-//     layer cull distances on its main camera (CameraRenderingScript), as the sniper rigs have;
-//   - its policy holds the scene's assault levels, builds their level objects with the waves
-//     and the wave positions the player walks between, picks the forest or desert style, adds
-//     the assault HUD's zoom toggle in place of the sniper's slider, and wires the lists.
+// The sniper scenes (sniper_mission_scene.h) are one kind; the assault scenes
+// ("3_Assault_Forest", "4_Assault_Desert", assault_mission_scene.h) the other:
+//   - their rig builder makes the GenericShooter_Assault rigs under GameManager::mg_AssaultObj and
+//     fills mg_AssaultGuns (content/guns/assault_rig.h);
+//   - their policy holds the scene's assault levels, builds their level objects with the waves
+//     and the wave positions the player walks between, keeps those places and the walks and
+//     charge lanes clear, picks the forest-clearings or desert style, adds the wave walk
+//     (AssaultMovement), and wires the lists.
+// The terrain raises a knoll under every place the player stands (each level's start and each
+// later wave's position) and levels the walks between them.
 // The free hunt (mode 3, played in "3_Assault_Forest") adds to that policy's extras the
 // free-world handler with its spawn points and set-up screen (GameManager::_gFreeWorld); it has
 // no level object of its own.
@@ -56,7 +58,7 @@ class LevelManager;
 
 namespace content {
 
-// Levels built per stage.
+// Levels built per stage, unless the policy says otherwise.
 inline constexpr int kLevelsPerStage = 4;
 
 // Everything the stages share while one scene is built; the policy's and the rig builder's
@@ -102,6 +104,9 @@ struct MissionScenePolicy {
   std::vector<LevelSpec> levels;  // each must be launched into `scene`
   // GameVar::Is_Test of the scene: forces the touch look scheme.
   bool touchControlsTest = false;
+  // Level objects per stage of the build: fewer where a level holds many creatures, so no one
+  // frame of an asynchronous load runs long.
+  int levelsPerStage = kLevelsPerStage;
   // Keeps a level's lines of sight and paths free of scenery.
   std::function<void(const LevelSpec&, ClearZones&)> keepClear = &ClearForLevel;
   // One level object (switched off) and its start node.

@@ -55,6 +55,24 @@ Prototype Broadleaf(const Color& crown, const Color& trunk) {
   return p;
 }
 
+Prototype Cactus(const Color& body) {
+  Prototype p;
+  Mesh m;
+  meshes::Append(m, meshes::Cylinder(0.34f, 4.6f, 7, body), Vector3(0, 2.3f, 0));
+  meshes::Append(m, meshes::Sphere(0.34f, 7, 3, body), Vector3(0, 4.6f, 0));
+  // Two arms: out from the column, then up.
+  const Color arm = Scale(body, 0.92f);
+  meshes::Append(m, meshes::Cylinder(0.22f, 0.9f, 6, arm), Vector3(0.55f, 2.0f, 0), math::Euler(0, 0, 90.0f));
+  meshes::Append(m, meshes::Cylinder(0.22f, 1.5f, 6, arm), Vector3(0.95f, 2.7f, 0));
+  meshes::Append(m, meshes::Cylinder(0.2f, 0.7f, 6, arm), Vector3(-0.45f, 2.9f, 0.1f), math::Euler(0, 0, 90.0f));
+  meshes::Append(m, meshes::Cylinder(0.2f, 1.1f, 6, arm), Vector3(-0.75f, 3.4f, 0.1f));
+  meshes::FlatShade(m);
+  p.mesh = meshes::Share(std::move(m));
+  p.height = 4.9f;
+  p.blockRadius = 0.5f;
+  return p;
+}
+
 Prototype Birch(const Color& crown, const Color& trunk) {
   Prototype p;
   Mesh m;
@@ -125,6 +143,7 @@ TreeSet MakeTrees(const LandscapeStyle& s) {
         case TreeKind::SnowFir: set.prototypes.push_back(Pine(crown, mix.trunk, true)); break;
         case TreeKind::Broadleaf: set.prototypes.push_back(Broadleaf(crown, mix.trunk)); break;
         case TreeKind::Birch: set.prototypes.push_back(Birch(crown, mix.trunk)); break;
+        case TreeKind::Cactus: set.prototypes.push_back(Cactus(crown)); break;
       }
     }
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The low-poly scenery a landscape is planted with: trees of four kinds, boulders, bushes and
+// The low-poly scenery a landscape is planted with: trees of four kinds and cacti, boulders, bushes and
 // grass tufts. Each stands on its origin (the foot), in metres, flat shaded with vertex colours;
 // one shared mesh serves every copy planted.
 #include <vector>
@@ -19,6 +19,8 @@ struct Prototype {
 Prototype Pine(const sc::Color& crown, const sc::Color& trunk, bool snow);
 Prototype Broadleaf(const sc::Color& crown, const sc::Color& trunk);
 Prototype Birch(const sc::Color& crown, const sc::Color& trunk);
+// A column cactus with two arms; `body` is its green.
+Prototype Cactus(const sc::Color& body);
 // A lumpy boulder of radius about 1, resting on its lower third.
 Prototype Boulder(const sc::Color& colour, uint32_t seed);
 Prototype Bush(const sc::Color& colour);

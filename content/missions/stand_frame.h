@@ -13,6 +13,11 @@ struct StandFrame {
   float facing = 0.0f;       // world yaw, degrees
 
   static StandFrame Of(const LevelSpec& level) { return {{level.startX, level.startZ}, level.facing}; }
+  // The place an assault wave is fought from: its position and facing, given from the stand.
+  static StandFrame OfWave(const LevelSpec& level, const WaveSpec& wave) {
+    const StandFrame stand = Of(level);
+    return {stand.Point(wave.position), stand.Yaw(wave.facing)};
+  }
 
   // World yaw of a direction given from the stand's facing.
   float Yaw(float relative) const { return facing + relative; }

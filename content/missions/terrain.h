@@ -1,8 +1,11 @@
 #pragma once
 // The ground of a mission scene: a square height field sampled on a regular grid, gentle where
 // the hunting happens and rising to hills toward the edges, with a small knoll under every
-// player stand. Heights between samples follow the same triangles as the terrain collider, so
-// what is placed on the ground sits on what shots hit.
+// player stand. Desert forms (dune ridges, flat-topped mesas at the rim, dry riverbeds) are off
+// unless the shape asks for them. The walks between assault stands are levelled into even ramps,
+// so a rig carried along a straight line from stand to stand keeps its feet on the ground.
+// Heights between samples follow the same triangles as the terrain collider, so what is placed
+// on the ground sits on what shots hit.
 #include <cstdint>
 #include <vector>
 
@@ -20,11 +23,25 @@ struct TerrainShape {
   float ripple = 1.2f;        // small bumps, metres
   float knollHeight = 5.0f;   // under each stand
   float knollRadius = 35.0f;
+
+  float duneRelief = 0.0f;     // metres: ridges standing across the wind
+  float duneSpacing = 70.0f;   // metres between ridges
+  float duneHeading = 30.0f;   // degrees: the way the wind blows
+  float mesaHeight = 0.0f;     // the rim's hills become flat-topped mesas this high; 0: rounded hills
+  float riverbedDepth = 0.0f;  // metres: dry channels wandering across the ground
+  float riverbedWidth = 16.0f;
+  float walkHalfWidth = 15.0f;  // a walk is levelled this far either side (wider than a cell's diagonal)
+  float walkShoulder = 20.0f;   // and blends back into the ground over this
+};
+
+// A walk between two stands: levelled into a straight ramp from one end's ground to the other's.
+struct TerrainWalk {
+  sc::Vector2 from, to;
 };
 
 class Terrain {
  public:
-  Terrain(const TerrainShape& shape, std::vector<sc::Vector2> stands);
+  Terrain(const TerrainShape& shape, std::vector<sc::Vector2> stands, const std::vector<TerrainWalk>& walks = {});
 
   const TerrainShape& shape() const { return shape_; }
   int samplesPerSide() const { return samples_; }
@@ -48,6 +65,8 @@ class Terrain {
 
  private:
   float Shape(float x, float z) const;
+  float DesertForms(float x, float z, float hills) const;
+  void LevelWalks(const std::vector<TerrainWalk>& walks);
 
   TerrainShape shape_;
   std::vector<sc::Vector2> stands_;

@@ -2,9 +2,9 @@
 
 #include "content/loading/loading_scene.h"
 #include "content/menu/menu_scene.h"
+#include "content/missions/assault_mission_scene.h"
 #include "content/missions/sniper_mission_scene.h"
 #include "content/render_test/render_test_scene.h"
-#include "content/scenes/mission_placeholder_scene.h"
 #include "content/startup/startup_scene.h"
 #include "content/viewer/viewer_scene.h"
 
@@ -14,12 +14,11 @@ void RegisterScenes(sc::SceneManager& scenes) {
   scenes.Register(game::scenes::kStartUp, &BuildStartUpScene);
   scenes.Register(game::scenes::kMenu, &BuildMenuScene);
   scenes.Register(game::scenes::kLoading, &BuildLoadingScene);
-  // The sniper scenes (on the mission-scene base); stand-ins for the assault scenes until built.
+  // The sniper and the assault scenes, all on the mission-scene base.
   for (const char* mission : game::scenes::kMissions) {
-    if (sc::SceneBuilder sniper = SniperMissionSceneBuilder(mission))
-      scenes.Register(mission, std::move(sniper));
-    else
-      scenes.Register(mission, MissionPlaceholderScene(mission));
+    sc::SceneBuilder builder = SniperMissionSceneBuilder(mission);
+    if (!builder) builder = AssaultMissionSceneBuilder(mission);
+    if (builder) scenes.Register(mission, std::move(builder));
   }
   scenes.Register(game::scenes::kRenderTest, &BuildRenderTestScene);
   scenes.Register(game::scenes::kViewer, &BuildViewerScene);

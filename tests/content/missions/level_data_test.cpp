@@ -1,4 +1,5 @@
-// The shipped level files against the launch table and the hunting rules of the content brief.
+// The shipped level files against the launch table and the hunting and assault rules of the
+// content brief.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "content/hud/mission_hud.h"
 #include "content/missions/hunted_creature.h"
 #include "content/missions/level_loader.h"
+#include "content/missions/assault_mission_scene.h"
 #include "content/missions/level_object_builder.h"
 #include "content/missions/sniper_mission_scene.h"
 #include "content/missions/stand_frame.h"
@@ -96,6 +98,13 @@ struct Launch {
   int mode, level;
 };
 
+// A sniper level's creatures, or every wave's of an assault level.
+std::vector<CreatureSpec> AllCreatures(const LevelSpec& l) {
+  std::vector<CreatureSpec> out = l.creatures;
+  for (const content::WaveSpec& w : l.waves) out.insert(out.end(), w.creatures.begin(), w.creatures.end());
+  return out;
+}
+
 std::vector<Launch> EverySniperLevel() {
   std::vector<Launch> out;
   for (int mode = 0; mode < 3; ++mode)
@@ -159,9 +168,11 @@ std::string LaunchName(const ::testing::TestParamInfo<Launch>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, EverySniperLevelTest, ::testing::ValuesIn(EverySniperLevel()), LaunchName);
 
-TEST(LevelData, HoldsExactlyTheSniperLevels) {
-  EXPECT_EQ(Shipped().size(), SV::_iSniperLevels.size() + SV::_iSniperDeerLevels.size() + SV::_iSniperWildLevels.size());
-  EXPECT_EQ(Shipped().size(), 41u);
+TEST(LevelData, HoldsEveryLevelOfEveryMode) {
+  EXPECT_EQ(Shipped().size(), 90u);
+  size_t assault = 0;
+  for (const LevelSpec& l : Shipped()) assault += l.assault() ? 1 : 0;
+  EXPECT_EQ(assault, 49u);
 }
 
 TEST(LevelData, TheFirstLevelOfEachModeIsOneCalmCreatureClose) {
@@ -210,7 +221,7 @@ TEST(LevelData, EachModeHuntsItsOwnKindOfCreature) {
   const auto& catalogue = content::SpeciesCatalogue::Default();
   std::map<int, std::set<std::string>> seen;
   for (const LevelSpec& l : Shipped())
-    for (const CreatureSpec& c : l.creatures) {
+    for (const CreatureSpec& c : AllCreatures(l)) {
       const content::SpeciesInfo* s = catalogue.Find(c.species);
       ASSERT_NE(s, nullptr) << c.species;
       EXPECT_EQ(s->dinosaur, l.mode == game::HuntMode::Dino) << c.species << " in mode " << game::ModeIndex(l.mode);
@@ -335,5 +346,204 @@ TEST(LevelData, EveryRunnerStaysInViewForItsFirstTwentySeconds) {
   });
 }
 
-}  // namespace
+// Assault levels.
 
+const std::vector<int>& AssaultLevels(int mode) {
+  return mode == 0 ? SV::_iAssaultLevels : mode == 1 ? SV::_iAssaultDeerLevels : SV::_iAssaultWildLevels;
+}
+
+std::vector<Launch> EveryAssaultLevel() {
+  std::vector<Launch> out;
+  for (int mode = 0; mode < 3; ++mode)
+    for (int level : AssaultLevels(mode)) out.push_back({mode, level});
+  return out;
+}
+
+// Seconds a charger takes to come within striking distance of the wave position.
+float ReachTime(const CreatureSpec& c) { return (c.spawn.distance - c.attackDistance) / c.runSpeed; }
+
+// The levels of an assault scene and its ground, built once.
+struct AssaultScene {
+  std::vector<LevelSpec> levels;
+  content::Terrain ground;
+};
+
+const AssaultScene& SceneOf(const std::string& name) {
+  static std::map<std::string, AssaultScene> scenes;
+  auto it = scenes.find(name);
+  if (it == scenes.end()) {
+    std::vector<LevelSpec> levels;
+    for (const LevelSpec& l : Shipped())
+      if (l.scene == name) levels.push_back(l);
+    content::Terrain ground = content::TerrainFor(content::AssaultStyleOfScene(name), levels);
+    it = scenes.emplace(name, AssaultScene{std::move(levels), std::move(ground)}).first;
+  }
+  return it->second;
+}
+
+class EveryAssaultLevelTest : public ::testing::TestWithParam<Launch> {
+ protected:
+  const LevelSpec& Level() {
+    const LevelSpec* l = Find(GetParam().mode, GetParam().level);
+    if (!l) ADD_FAILURE() << "missing";
+    static const LevelSpec empty;
+    return l ? *l : empty;
+  }
+};
+
+TEST_P(EveryAssaultLevelTest, IsTwoToFiveWavesInTheSceneItIsLaunchedInto) {
+  const auto [mode, number] = GetParam();
+  const LevelSpec& l = Level();
+  ASSERT_TRUE(l.assault());
+  EXPECT_EQ(l.scene, game::MissionSceneFor(game::HuntModeOf(mode), number));
+  EXPECT_TRUE(l.scene == game::scenes::kAssaultForest || l.scene == game::scenes::kAssaultDesert) << l.scene;
+  EXPECT_FALSE(l.objective.empty());
+  EXPECT_GE(l.waves.size(), 2u);
+  EXPECT_LE(l.waves.size(), 5u);
+  EXPECT_FLOAT_EQ(l.waves[0].position.distance, 0.0f) << "wave 1 is fought from the start";
+}
+
+TEST_P(EveryAssaultLevelTest, ChargersComeFromOutThereAndReachThePlayerInTime) {
+  const LevelSpec& l = Level();
+  for (size_t w = 0; w < l.waves.size(); ++w)
+    for (size_t i = 0; i < l.waves[w].creatures.size(); ++i) {
+      const CreatureSpec& c = l.waves[w].creatures[i];
+      SCOPED_TRACE("wave " + std::to_string(w + 1) + " " + c.species + " #" + std::to_string(i + 1));
+      if (c.role == CreatureRole::Fly) {
+        EXPECT_EQ(GetParam().mode, 0) << "only the Dino mode has a flier";
+        EXPECT_GT(w, 0u) << "fliers come in later waves";
+        continue;
+      }
+      ASSERT_EQ(c.role, CreatureRole::ChargePlayer);
+      EXPECT_GE(c.spawn.distance, 60.0f);
+      EXPECT_LE(c.spawn.distance, 150.0f);
+      EXPECT_GE(ReachTime(c), 10.0f);
+      EXPECT_LE(ReachTime(c), 25.0f);
+      EXPECT_LE(std::abs(c.spawn.bearing), 60.0f) << "it comes from ahead of the player";
+    }
+}
+
+TEST_P(EveryAssaultLevelTest, WalksAreShortOnesOverEvenGround) {
+  const LevelSpec& l = Level();
+  const content::Terrain& ground = SceneOf(l.scene).ground;
+  for (size_t w = 1; w < l.waves.size(); ++w) {
+    SCOPED_TRACE("walk to wave " + std::to_string(w + 1));
+    const sc::Vector2 from = content::StandFrame::OfWave(l, l.waves[w - 1]).origin;
+    const content::StandFrame to = content::StandFrame::OfWave(l, l.waves[w]);
+    const float length = glm::length(to.origin - from);
+    EXPECT_GE(length, 20.0f);
+    EXPECT_LE(length, 80.0f);
+    // The walk carries the rig along the straight line between the two places on the ground: the
+    // ground stays under its feet all the way.
+    const sc::Vector3 a = ground.OnGround(from), b = ground.OnGround(to.origin);
+    float worst = 0.0f;
+    for (float m = 0.0f; m <= length; m += 1.0f) {
+      const sc::Vector3 p = a + (b - a) * (m / length);
+      worst = std::max(worst, std::abs(p.y - ground.Height(p.x, p.z)));
+    }
+    EXPECT_LT(worst, 0.4f);
+    // It arrives looking roughly the way it walked.
+    const float heading = content::YawToward(from, to.origin);
+    EXPECT_LT(std::abs(std::remainder(heading - to.facing, 360.0f)), 45.0f);
+  }
+}
+
+TEST_P(EveryAssaultLevelTest, EveryChargerCanBeSeenComingFromItsWavePosition) {
+  const LevelSpec& l = Level();
+  const content::Terrain& ground = SceneOf(l.scene).ground;
+  for (size_t w = 0; w < l.waves.size(); ++w) {
+    const content::StandFrame frame = content::StandFrame::OfWave(l, l.waves[w]);
+    const sc::Vector3 eye = ground.OnGround(frame.origin, 1.6f);
+    for (size_t i = 0; i < l.waves[w].creatures.size(); ++i) {
+      const CreatureSpec& c = l.waves[w].creatures[i];
+      if (c.role == CreatureRole::Fly) continue;
+      EXPECT_TRUE(ground.LineClear(eye, ground.OnGround(frame.Point(c.spawn), 1.0f)))
+          << "wave " << w + 1 << " creature " << i + 1 << " " << c.species;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryAssaultLevelTest, ::testing::ValuesIn(EveryAssaultLevel()), LaunchName);
+
+// Shots gun 1 needs to bring the creature down.
+int HitsWithGunOne(const CreatureSpec& c) {
+  const content::GunSpec* gun = content::DefaultGunCatalogue().Assault(1);
+  return gun ? static_cast<int>(std::ceil(c.health / gun->rifle.damage)) : 0;
+}
+
+TEST(LevelData, TheFirstAssaultLevelOfEachModeIsWonWithGunOne) {
+  const content::GunSpec* gun = content::DefaultGunCatalogue().Assault(1);
+  ASSERT_NE(gun, nullptr);
+  for (int mode = 0; mode < 3; ++mode) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    const LevelSpec* l = Find(mode, AssaultLevels(mode).front());
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->waves.size(), 2u);
+    for (const content::WaveSpec& w : l->waves) {
+      EXPECT_GE(w.creatures.size(), 3u);
+      EXPECT_LE(w.creatures.size(), 4u);
+      int hits = 0;
+      float first = 1e9f;
+      for (const CreatureSpec& c : w.creatures) {
+        EXPECT_EQ(c.species, w.creatures.front().species) << "one species a wave";
+        EXPECT_EQ(c.role, CreatureRole::ChargePlayer);
+        EXPECT_LE(HitsWithGunOne(c), 2);
+        EXPECT_GE(ReachTime(c), 18.0f);
+        hits += HitsWithGunOne(c);
+        first = std::min(first, ReachTime(c));
+      }
+      // A third of the shots land, and the magazine is changed once: still well in time.
+      const float busy = 3.0f * static_cast<float>(hits) * gun->rifle.delayForShoot + gun->rifle.reloadSeconds;
+      EXPECT_LT(busy, 0.5f * first);
+    }
+  }
+}
+
+TEST(LevelData, EarlyWavesAreOneSpeciesAndLaterOnesMixed) {
+  for (int mode = 0; mode < 3; ++mode) {
+    const std::vector<int>& levels = AssaultLevels(mode);
+    bool mixedLate = false, fliers = false;
+    for (size_t k = 0; k < levels.size(); ++k) {
+      const LevelSpec& l = *Find(mode, levels[k]);
+      for (const content::WaveSpec& w : l.waves) {
+        std::set<std::string> species;
+        for (const CreatureSpec& c : w.creatures) species.insert(c.species);
+        if (k < levels.size() / 4) {
+          EXPECT_EQ(species.size(), 1u) << "mode " << mode << " level " << l.level;
+          EXPECT_GE(w.creatures.size(), 3u);
+          EXPECT_LE(w.creatures.size(), 6u);
+        }
+        if (k >= levels.size() / 2 && species.size() > 1) mixedLate = true;
+        for (const CreatureSpec& c : w.creatures) fliers |= c.role == CreatureRole::Fly;
+      }
+    }
+    EXPECT_TRUE(mixedLate) << "mode " << mode;
+    EXPECT_EQ(fliers, mode == 0) << "mode " << mode;
+  }
+}
+
+// Chargers per second bearing down on the player, in the mean wave of the level.
+float AssaultPressure(const LevelSpec& l) {
+  float sum = 0.0f;
+  for (const content::WaveSpec& w : l.waves)
+    for (const CreatureSpec& c : w.creatures) sum += 1.0f / (c.role == CreatureRole::Fly ? kFlierAllowance : ReachTime(c));
+  return sum / static_cast<float>(l.waves.size());
+}
+
+TEST(LevelData, AssaultDifficultyRisesWithinEachModeAndFromModeToMode) {
+  float means[3] = {};
+  for (int mode = 0; mode < 3; ++mode) {
+    std::vector<float> p;
+    for (int level : AssaultLevels(mode)) p.push_back(AssaultPressure(*Find(mode, level)));
+    const size_t half = p.size() / 2;
+    float early = 0.0f, late = 0.0f;
+    for (size_t i = 0; i < p.size(); ++i) (i < half ? early : late) += p[i];
+    EXPECT_GT(late / static_cast<float>(p.size() - half), 1.5f * early / static_cast<float>(half)) << "mode " << mode;
+    for (float v : p) means[mode] += v / static_cast<float>(p.size());
+    EXPECT_EQ(std::min_element(p.begin(), p.end()) - p.begin(), 0) << "the first level is the gentlest";
+  }
+  EXPECT_LT(means[0], means[1]);
+  EXPECT_LT(means[1], means[2]);
+}
+
+}  // namespace

@@ -127,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"scene", [](json& d) { Level(d)["scene"] = "2_Sniper_Snow"; },
                 "levels_dino.json: level 9: scene: the level is launched into '1_Sniper_Forest', not '2_Sniper_Snow'"},
         BadCase{"assault", [](json& d) { Level(d)["level"] = 2; },
-                "levels_dino.json: level 2: level: is not a sniper level of this mode"},
+                "levels_dino.json: level 2: creatures: an assault level's creatures come in waves"},
+        BadCase{"waves", [](json& d) { Level(d)["waves"] = json::array(); },
+                "levels_dino.json: level 9: waves: a sniper level has no waves"},
         BadCase{"twice", [](json& d) { d["levels"].push_back(d["levels"][0]); },
                 "levels_dino.json: level 9: level: appears twice in the file"},
         BadCase{"start", [](json& d) { Level(d)["start"].erase("facing"); },
@@ -138,6 +140,95 @@ INSTANTIATE_TEST_SUITE_P(
                 "levels_dino.json: levels[0]: level: must be from 1 to 30, not 31"},
         BadCase{"mode", [](json& d) { d["mode"] = 3; }, "levels_dino.json: mode: must be from 0 to 2, not 3"},
         BadCase{"levels", [](json& d) { d.erase("levels"); }, "levels_dino.json: levels: must be a list"}),
+    CaseName);
+
+// A good assault level: Dino level 2 ("3_Assault_Forest"), a wave at the stand, then one 30 m
+// on with a charger and a flier.
+json GoodAssaultFile() {
+  return json::parse(R"({
+    "mode": 0,
+    "levels": [{
+      "level": 2, "scene": "3_Assault_Forest",
+      "start": {"x": 10, "z": -200, "facing": 30},
+      "objective": "Hold.",
+      "waves": [
+        {"creatures": [
+          {"species": "Raptor", "health": 30, "behaviour": "charge", "state": "run", "runSpeed": 8,
+           "attackDistance": 2.5, "spawn": {"bearing": -10, "distance": 110}}]},
+        {"position": {"bearing": 20, "distance": 30}, "facing": 15, "creatures": [
+          {"species": "T-Rex", "health": 100, "behaviour": "charge", "state": "run", "runSpeed": 7,
+           "attackDistance": 9, "spawn": {"bearing": 0, "distance": 140}},
+          {"species": "Pteranodon", "health": 40, "behaviour": "fly",
+           "spawn": {"bearing": 30, "distance": 150, "altitude": 40},
+           "flight": {"speed": 11, "path": [{"bearing": 0, "distance": 14, "altitude": 4}],
+                      "retreat": {"bearing": 35, "distance": 60, "altitude": 24}}}]}
+      ]
+    }]
+  })");
+}
+
+TEST(LevelLoader, ReadsTheWavesOfAnAssaultLevel) {
+  const auto r = ParseLevels(GoodAssaultFile().dump(), "levels_dino.json", KnownSpecies());
+  ASSERT_TRUE(r.ok()) << r.error;
+  ASSERT_EQ(r.file.levels.size(), 1u);
+  const content::LevelSpec& l = r.file.levels[0];
+  EXPECT_TRUE(l.assault());
+  EXPECT_TRUE(l.creatures.empty());
+  ASSERT_EQ(l.waves.size(), 2u);
+  EXPECT_FLOAT_EQ(l.waves[0].position.distance, 0.0f);
+  EXPECT_FLOAT_EQ(l.waves[0].facing, 0.0f);
+  ASSERT_EQ(l.waves[0].creatures.size(), 1u);
+  EXPECT_EQ(l.waves[0].creatures[0].state, content::StartState::Run);
+  EXPECT_FLOAT_EQ(l.waves[0].creatures[0].attackDistance, 2.5f);
+  EXPECT_FLOAT_EQ(l.waves[1].position.bearing, 20.0f);
+  EXPECT_FLOAT_EQ(l.waves[1].position.distance, 30.0f);
+  EXPECT_FLOAT_EQ(l.waves[1].facing, 15.0f);
+  ASSERT_EQ(l.waves[1].creatures.size(), 2u);
+  EXPECT_EQ(l.waves[1].creatures[1].role, content::CreatureRole::Fly);
+  ASSERT_TRUE(l.waves[1].creatures[1].flight);
+}
+
+class AssaultLevelLoaderRejects : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(AssaultLevelLoaderRejects, WithTheFileTheLevelTheWaveAndTheCreature) {
+  json doc = GoodAssaultFile();
+  GetParam().spoil(doc);
+  const auto r = ParseLevels(doc.dump(), "levels_dino.json", KnownSpecies());
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.error, GetParam().message);
+  EXPECT_TRUE(r.file.levels.empty());
+}
+
+json& Wave(json& d, int w) { return d["levels"][0]["waves"][w]; }
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, AssaultLevelLoaderRejects,
+    ::testing::Values(
+        BadCase{"runSpeed", [](json& d) { Wave(d, 1)["creatures"][0]["runSpeed"] = 0; },
+                "levels_dino.json: level 2: waves[1].creatures[0].runSpeed: must be above 0: the charge runs at this speed"},
+        BadCase{"species", [](json& d) { Wave(d, 1)["creatures"][1]["species"] = "Dodo"; },
+                "levels_dino.json: level 2: waves[1].creatures[1].species: no species named 'Dodo'"},
+        BadCase{"runner", [](json& d) { Wave(d, 0)["creatures"][0] = json::parse(R"({"species": "Raptor", "health": 30,
+                   "behaviour": "runAway", "walkSpeed": 7, "spawn": {"bearing": 0, "distance": 100},
+                   "goal": {"bearing": 40, "distance": 300}})"); },
+                "levels_dino.json: level 2: waves[0].creatures[0].behaviour: a wave's creatures charge or fly at the player"},
+        BadCase{"calm", [](json& d) { Wave(d, 0)["creatures"][0]["state"] = "idle"; },
+                "levels_dino.json: level 2: waves[0].creatures[0].state: a wave's charger comes at once: run, without "
+                "respondInStart"},
+        BadCase{"firstPosition", [](json& d) { Wave(d, 0)["position"] = Wave(d, 1)["position"]; },
+                "levels_dino.json: level 2: waves[0]: wave 1 is fought from the level's start: no position or facing"},
+        BadCase{"noPosition", [](json& d) { Wave(d, 1).erase("position"); },
+                "levels_dino.json: level 2: waves[1].position: missing: the player walks to this place"},
+        BadCase{"standStill", [](json& d) { Wave(d, 1)["position"]["distance"] = 0; },
+                "levels_dino.json: level 2: waves[1].position.distance: must be above 0: the player walks there"},
+        BadCase{"empty", [](json& d) { Wave(d, 1)["creatures"] = json::array(); },
+                "levels_dino.json: level 2: waves[1].creatures: must be a list of at least one creature"},
+        BadCase{"noWaves", [](json& d) { Level(d)["waves"] = json::array(); },
+                "levels_dino.json: level 2: waves: must be a list of at least one wave"},
+        BadCase{"sniperField", [](json& d) { Level(d)["timeLimit"] = 30; },
+                "levels_dino.json: level 2: timeLimit: unknown field"},
+        BadCase{"scene", [](json& d) { Level(d)["scene"] = "4_Assault_Desert"; },
+                "levels_dino.json: level 2: scene: the level is launched into '3_Assault_Forest', not '4_Assault_Desert'"}),
     CaseName);
 
 TEST(LevelLoader, TextThatIsNotJsonOrAMissingFileIsAMessage) {

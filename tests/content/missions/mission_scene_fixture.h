@@ -1,8 +1,9 @@
 #pragma once
-// A headless world on an in-memory profile with the three sniper scenes registered, and helpers
-// to start one at a chosen mode and level through the objective screen's Begin button.
+// A headless world on an in-memory profile with the mission scenes registered, and helpers to
+// start one at a chosen mode and level through the objective screen's Begin button.
 #include <string>
 
+#include "content/missions/assault_mission_scene.h"
 #include "content/missions/sniper_mission_scene.h"
 #include "engine/store/profile_store.h"
 #include "game/hud/in_game_ui_handler.h"
@@ -25,6 +26,8 @@ class MissionSceneTest : public sc::test::HeadlessWorldTest {
     world.scenes().Register(game::scenes::kSniperForest, &BuildSniperForestScene);
     world.scenes().Register(game::scenes::kSniperSnow, &BuildSniperSnowScene);
     world.scenes().Register(game::scenes::kAutumnForest, &BuildAutumnForestScene);
+    world.scenes().Register(game::scenes::kAssaultForest, &BuildAssaultForestScene);
+    world.scenes().Register(game::scenes::kAssaultDesert, &BuildAssaultDesertScene);
   }
   ~MissionSceneTest() override {
     worldStore_.reset();
@@ -38,6 +41,15 @@ class MissionSceneTest : public sc::test::HeadlessWorldTest {
     SV::mi_Guntype = game::GunKindOf(1);
     SV::mi_Selected_Sniper = sniper;
     SV::strUnlockedSnipers = "111111111111111";
+  }
+
+  // The same for an assault mission with assault rifle `gun`.
+  static void ChooseAssault(int mode, int level, int gun = 1) {
+    SV::_iSelectedMode = game::HuntModeOf(mode);
+    SV::CurrentLevelKey(game::HuntModeOf(mode)) = level;
+    SV::mi_Guntype = game::GunKindOf(2);
+    SV::mi_Selected_Assault = gun;
+    SV::strUnlockedAssaults = "111111111111111";
   }
 
   // Loads the scene and runs its first frame: the objective screen.
