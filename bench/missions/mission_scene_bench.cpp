@@ -30,12 +30,15 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-const char* const kScenes[] = {game::scenes::kSniperForest, game::scenes::kSniperSnow, game::scenes::kAutumnForest};
+const char* const kScenes[] = {game::scenes::kSniperForest, game::scenes::kSniperSnow, game::scenes::kAutumnForest,
+                               game::scenes::kAssaultForest, game::scenes::kAssaultDesert};
 
 void Register(sc::World& world) {
   world.scenes().Register(game::scenes::kSniperForest, &content::BuildSniperForestScene);
   world.scenes().Register(game::scenes::kSniperSnow, &content::BuildSniperSnowScene);
   world.scenes().Register(game::scenes::kAutumnForest, &content::BuildAutumnForestScene);
+  world.scenes().Register(game::scenes::kAssaultForest, &content::BuildAssaultForestScene);
+  world.scenes().Register(game::scenes::kAssaultDesert, &content::BuildAssaultDesertScene);
 }
 
 void BM_BuildMissionScene(benchmark::State& state) {
@@ -85,7 +88,7 @@ void BM_BuildMissionScene(benchmark::State& state) {
   state.counters["objects"] = static_cast<double>(world.objects().size());
   sc::ProfileStore::Close();
 }
-BENCHMARK(BM_BuildMissionScene)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildMissionScene)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // The assault level and wave (0-based) with the most creatures.
 std::pair<const content::LevelSpec*, size_t> MostCrowdedWave() {
@@ -117,8 +120,7 @@ void BM_AssaultWaveFrame(benchmark::State& state) {
   SV::mi_Selected_Assault = 1;
   {
     sc::World world;
-    world.scenes().Register(game::scenes::kAssaultForest, &content::BuildAssaultForestScene);
-    world.scenes().Register(game::scenes::kAssaultDesert, &content::BuildAssaultDesertScene);
+    Register(world);
     world.scenes().LoadScene(level->scene);
     for (int i = 0; i < 4; ++i) world.Step(kFrame);
     game::InGameUIHandler::_instance->OnBtnClick("Btn_Begin");

@@ -432,6 +432,9 @@ void HudBuilder::BuildFailed() {
 
 void HudBuilder::BuildFade() {
   sc::UiImage* fadeImage = UiFactory::CreateImage("FadeImage", root_, UiPlacement::Fill(), Color(0, 0, 0, 0));
+  // A look, not a wall: a drag or the fire button pressed while the screen fades must still count
+  // (a wave's arrival fades the screen just as the next charge comes on).
+  fadeImage->raycastTarget = false;
   out_.fade = root_->AddComponent<game::FadeInOut>();
   out_.fade->FadeImage = &fadeImage->gameObject();
 }

@@ -17,11 +17,11 @@ namespace {
 
 using sc::Vector2;
 
-constexpr float kClearing = 40.0f;      // open ground around a wave position
+constexpr float kClearing = 28.0f;      // open ground around a wave position
 constexpr float kPathHalfWidth = 7.0f;  // the path walked to the next position
 constexpr float kLaneHalfWidth = 5.0f;  // a charger's run to the position
 constexpr float kSpawnClear = 12.0f;    // around where a charger starts
-constexpr float kFanKeep = 0.3f;        // share of the trees left where the charges come from
+constexpr float kFanKeep = 0.6f;        // share of the trees left where the charges come from
 constexpr float kFanMargin = 12.0f;     // degrees and metres the fan reaches past the outermost charger
 
 void BuildFromCatalogue(sc::SceneBuild& build, const char* scene) {
@@ -64,6 +64,7 @@ MissionScenePolicy AssaultScenePolicy(std::string_view sceneName, std::vector<Le
   policy.style = AssaultStyleOfScene(sceneName);
   policy.levels = std::move(levels);
   policy.keepClear = &ClearForAssaultLevel;
+  policy.levelsPerStage = 1;  // a level brings 6 to 40 creatures
   policy.buildLevel = &BuildLevelObject;
   policy.extras = [](MissionScene& scene) {
     sc::GameObject::Create("AssaultMovement", scene.mission)->AddComponent<game::AssaultMovement>();

@@ -23,7 +23,20 @@ bool InTriangle(sc::Vector2 p, sc::Vector2 a, sc::Vector2 b, sc::Vector2 c) {
   return !(neg && pos);
 }
 
+bool Outside(sc::Vector2 p, sc::Vector2 lo, sc::Vector2 hi, float margin) {
+  return p.x < lo.x - margin || p.y < lo.y - margin || p.x > hi.x + margin || p.y > hi.y + margin;
+}
+
 }  // namespace
+
+void ClearZones::AddLane(sc::Vector2 a, sc::Vector2 b, float halfWidth) {
+  const sc::Vector2 w(halfWidth);
+  lanes_.push_back({a, b, halfWidth, glm::min(a, b) - w, glm::max(a, b) + w});
+}
+
+void ClearZones::AddThinned(sc::Vector2 a, sc::Vector2 b, sc::Vector2 c, float keep) {
+  thinned_.push_back({a, b, c, keep, glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c))});
+}
 
 float ClearZones::KeepChance(sc::Vector2 p, float margin) const {
   for (const Circle& c : circles_) {
@@ -31,10 +44,11 @@ float ClearZones::KeepChance(sc::Vector2 p, float margin) const {
     if (glm::dot(d, d) < Squared(c.r + margin)) return 0.0f;
   }
   for (const Lane& l : lanes_)
-    if (SquaredDistanceToSegment(p, l.a, l.b) < Squared(l.halfWidth + margin)) return 0.0f;
+    if (!Outside(p, l.lo, l.hi, margin) && SquaredDistanceToSegment(p, l.a, l.b) < Squared(l.halfWidth + margin))
+      return 0.0f;
   float keep = 1.0f;
   for (const Triangle& t : thinned_)
-    if (InTriangle(p, t.a, t.b, t.c)) keep = std::min(keep, t.keep);
+    if (!Outside(p, t.lo, t.hi, 0.0f) && InTriangle(p, t.a, t.b, t.c)) keep = std::min(keep, t.keep);
   return keep;
 }
 

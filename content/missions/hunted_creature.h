@@ -42,11 +42,7 @@ game::DinoBehaviourHandler* BuildHuntedCreature(const CreatureSpec& creature, co
 
 // Whether hunted creatures' body controllers run, with AI set, beside the behaviour: the raptors
 // and ankylosaurs then bend and tilt to the slopes (GroundFollow still sets their height last).
-// Switching this moves where the bot's shots land on those creatures and so when
-// their missions end, which in a sweep of every level meets each later mission with the sniper
-// sway (it follows the time since start-up) at another phase. Off until a sweep of seeds 1-20
-// passes with them on (on, Wild 29 failed on seed 19).
-inline constexpr bool kBodyControllersInHunts = false;
+inline constexpr bool kBodyControllersInHunts = true;
 // Switches a creature's body controller on or off; for the raptor and ankylosaurus also their
 // rigid body.
 void SetBodyControl(sc::GameObject* creature, bool on);

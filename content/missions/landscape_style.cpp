@@ -142,8 +142,8 @@ LandscapeStyle ForestClearingsStyle() {
       {TreeKind::Broadleaf, 0.4f, {Rgb(0.18f, 0.40f, 0.12f), Rgb(0.25f, 0.46f, 0.14f), Rgb(0.15f, 0.35f, 0.11f)},
        Rgb(0.36f, 0.25f, 0.14f)},
   };
-  s.treeSpacing = 9.0f;
-  s.forestCover = 0.72f;
+  s.treeSpacing = 8.0f;
+  s.forestCover = 0.8f;
   s.rocks = 60;
   s.rockColor = Rgb(0.48f, 0.47f, 0.43f);
   s.bushes = 520;
@@ -165,9 +165,9 @@ LandscapeStyle DesertStyle() {
   s.terrain.duneRelief = 1.0f;
   s.terrain.riverbedDepth = 1.2f;
   s.terrain.riverbedWidth = 22.0f;
-  s.groundLow = Rgb(0.80f, 0.64f, 0.42f);
-  s.groundHigh = Rgb(0.90f, 0.76f, 0.52f);
-  s.groundPatch = Rgb(0.68f, 0.50f, 0.33f);
+  s.groundLow = Rgb(0.70f, 0.55f, 0.37f);
+  s.groundHigh = Rgb(0.80f, 0.66f, 0.45f);
+  s.groundPatch = Rgb(0.60f, 0.44f, 0.30f);
   s.groundRock = Rgb(0.66f, 0.38f, 0.24f);
   s.skyTop = Rgb(0.38f, 0.56f, 0.84f);
   s.skyHorizon = Rgb(0.96f, 0.86f, 0.68f);
@@ -177,17 +177,17 @@ LandscapeStyle DesertStyle() {
   s.fogEnd = 560.0f;
   s.ambient = Rgb(0.62f, 0.54f, 0.44f);
   s.sunColor = Rgb(1.0f, 0.91f, 0.74f);
-  s.sunIntensity = 1.15f;
-  s.sunEuler = {52.0f, -60.0f, 0.0f};
+  s.sunIntensity = 0.95f;
+  s.sunEuler = {40.0f, -60.0f, 0.0f};
   s.trees = {
       {TreeKind::Cactus, 1.0f, {Rgb(0.33f, 0.50f, 0.26f), Rgb(0.29f, 0.45f, 0.24f), Rgb(0.38f, 0.52f, 0.30f)},
        Rgb(0.33f, 0.50f, 0.26f)},
   };
-  s.treeSpacing = 24.0f;
-  s.forestCover = 0.2f;
+  s.treeSpacing = 18.0f;
+  s.forestCover = 0.3f;
   s.treeScaleMin = 0.7f;
   s.treeScaleMax = 1.3f;
-  s.rocks = 150;
+  s.rocks = 220;
   s.rockColor = Rgb(0.68f, 0.46f, 0.32f);
   s.bushes = 280;
   s.bushColors = {Rgb(0.52f, 0.50f, 0.30f), Rgb(0.60f, 0.54f, 0.34f), Rgb(0.46f, 0.42f, 0.26f)};

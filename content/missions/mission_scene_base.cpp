@@ -211,8 +211,9 @@ void BuildMissionScene(sc::SceneBuild& build, MissionScenePolicy policy, Mission
   });
   for (size_t i = 0; i < r->rigs.size(); ++i) build.Stage([s, r, i] { AddPlayerViewEffects(r->rigs[i](*s)); });
   build.Stage([s, p, r] { BuildCamerasAndExtras(*s, *p, *r); });
-  for (size_t first = 0; first < s->levels.size(); first += kLevelsPerStage)
-    build.Stage([s, p, first] { BuildLevels(*s, *p, first, kLevelsPerStage); });
+  const size_t perStage = static_cast<size_t>(std::max(1, p->levelsPerStage));
+  for (size_t first = 0; first < s->levels.size(); first += perStage)
+    build.Stage([s, p, first, perStage] { BuildLevels(*s, *p, first, perStage); });
   build.Stage([s, p] {
     if (p->wireLists) p->wireLists(*s);
   });

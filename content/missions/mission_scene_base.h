@@ -11,7 +11,7 @@
 //                bleed and the x-ray colour (all off until used)
 //   5 cameras    the rigs handed to GameManager, the policy's extras, ObjectiveView, Stands,
 //                Levels, the HUD's clock, bystander bar, minimap and target strips, ZoomStrip
-//   6 levels     kLevelsPerStage level objects per stage, built by the policy
+//   6 levels     the policy's levelsPerStage level objects per stage, built by the policy
 //   7 wiring     the policy's per-level lists
 //
 // The sniper scenes (sniper_mission_scene.h) are one kind; the assault scenes
@@ -58,7 +58,7 @@ class LevelManager;
 
 namespace content {
 
-// Levels built per stage.
+// Levels built per stage, unless the policy says otherwise.
 inline constexpr int kLevelsPerStage = 4;
 
 // Everything the stages share while one scene is built; the policy's and the rig builder's
@@ -104,6 +104,9 @@ struct MissionScenePolicy {
   std::vector<LevelSpec> levels;  // each must be launched into `scene`
   // GameVar::Is_Test of the scene: forces the touch look scheme.
   bool touchControlsTest = false;
+  // Level objects per stage of the build: fewer where a level holds many creatures, so no one
+  // frame of an asynchronous load runs long.
+  int levelsPerStage = kLevelsPerStage;
   // Keeps a level's lines of sight and paths free of scenery.
   std::function<void(const LevelSpec&, ClearZones&)> keepClear = &ClearForLevel;
   // One level object (switched off) and its start node.

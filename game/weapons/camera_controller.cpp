@@ -34,6 +34,7 @@ void CameraController::Start() {
   _targetFieldOfView = 60.0f;
   speed = 20.0f;
   if (sc::Camera* own = GetComponent<sc::Camera>()) _targetCamera = own;
+  driftOrigin_ = sc::Time::time;
 }
 
 bool CameraController::LookLocked() const {
@@ -59,7 +60,9 @@ void CameraController::Look() {
   else if (GameVar::GameControlles == GameVar::kPointerDrag)
     PointerLook(T);
 
-  const float t = sc::Time::time;
+  // The drift's phase counts from this camera's start, so a mission drifts alike however long
+  // the game ran before it.
+  const float t = sc::Time::time - driftOrigin_;
   extraXVal = std::sin(t) / 100.0f;
   extraYVal = std::cos(t) / 100.0f;
   ApplyRotation();

@@ -58,6 +58,8 @@ class CameraController : public sc::Component {
   // Smoothed yaw (x) and pitch (y) shown by the camera.
   const sc::Vector3& finalRotation() const { return FinalRotWithLerp; }
   bool isZoomMode() const { return zoomMode; }
+  // Game time at start, where the idle drift's phase is 0.
+  float driftOrigin() const { return driftOrigin_; }
 
  protected:
   // One frame of the look: nothing while LookLocked(); then the field of view, the zoom-slider
@@ -83,6 +85,7 @@ class CameraController : public sc::Component {
   // press that began while the camera was idle never turns from a stale start point.
   bool touchDragAnchored_ = false;
   bool pointerDragAnchored_ = false;
+  float driftOrigin_ = 0.0f;  // game time at start: the idle drift's phase 0
 };
 
 }  // namespace game

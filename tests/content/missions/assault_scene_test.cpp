@@ -1,5 +1,6 @@
 // The two assault scenes, built headless and played from the objective screen: wave 1 charges at
-// once, its kills start wave 2 at the next position, whose creatures wait for the player there.
+// once, its kills start wave 2, the walk carries the player to its position, and its creatures
+// wait for the player there.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,12 +124,14 @@ TEST_P(AssaultSceneTest, WaveOneChargesAtOnceAndItsKillsBringOnWaveTwo) {
       if (auto* flight = d->GetComponent<sc::WaypointPathMover>(); flight && flight->isMoving()) ++n;
     return n;
   };
-  Step(30);
+  // The walk carries the rig there, while the wave waits for it.
+  int frames = 0;
+  for (; !walk.mb_Reached && frames < 60 * 40; ++frames) Step();
+  ASSERT_TRUE(walk.mb_Reached) << "the walk did not arrive";
+  EXPECT_NEAR(glm::distance(rig->transform().position(), target), 0.0f, 1e-3f);
   for (size_t i = 0; i < next.size(); ++i)
     EXPECT_NEAR(glm::distance(next[i]->transform().position(), spots[i]), 0.0f, 1e-3f) << next[i]->gameObject().name();
   EXPECT_EQ(flying(), 0);
-  walk.mb_Reached = true;
-  rig->transform().SetPosition(target);
   const float waiting = Nearest(next, target);
   Step(120);
   EXPECT_TRUE(second.mg_WaveObj->GetComponent<WaveRelease>()->released());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/missions/landscape_builder.h"
+#include "content/missions/assault_mission_scene.h"
 #include "content/missions/level_catalogue.h"
 #include "content/missions/sniper_mission_scene.h"
 #include "engine/core/game_object.h"
@@ -33,7 +34,7 @@ TEST_P(LandscapeGroundTest, IsOneSurfaceNearTheStandsAndFacetedFarOff) {
   std::vector<LevelSpec> levels;
   for (const LevelSpec* l : LevelCatalogue::Default().InScene(scene)) levels.push_back(*l);
   ASSERT_FALSE(levels.empty());
-  const LandscapeStyle style = StyleOfScene(scene);
+  const LandscapeStyle style = SniperMissionSceneBuilder(scene) ? StyleOfScene(scene) : AssaultStyleOfScene(scene);
   const Terrain terrain = TerrainFor(style, levels);
   sc::GameObject* ground = BuildGround(style, terrain, nullptr);
   const sc::Mesh& mesh = *ground->GetComponent<sc::MeshRenderer>()->mesh;
@@ -75,7 +76,8 @@ TEST_P(LandscapeGroundTest, IsOneSurfaceNearTheStandsAndFacetedFarOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LandscapeGroundTest,
-                         ::testing::Values(game::scenes::kSniperForest, game::scenes::kSniperSnow, game::scenes::kAutumnForest));
+                         ::testing::Values(game::scenes::kSniperForest, game::scenes::kSniperSnow, game::scenes::kAutumnForest,
+                                           game::scenes::kAssaultForest, game::scenes::kAssaultDesert));
 
 }  // namespace
 }  // namespace content

@@ -1,13 +1,15 @@
-// Renders one frame of a sniper mission for a look at the landscape and the creatures:
-//   mission_preview SCENE MODE LEVEL OUT.png [zoom 0..4] [creature index] [sniper gun]
-// It begins the mission (as the Begin button does), turns the look camera to the chosen
-// creature, sets the zoom slider and runs 90 frames in an offscreen window. A level is only
-// played in the scene the level list launches it into; any other scene is refused.
+// Renders one frame of a mission for a look at the landscape and the creatures:
+//   mission_preview SCENE MODE LEVEL OUT.png [zoom 0..4] [creature index] [gun]
+// It begins the mission (as the Begin button does), for a sniper level turns the look camera to
+// the chosen creature and sets the zoom slider (an assault rig looks along the level's facing at
+// its first wave), and runs 90 frames in an offscreen window. A level is only played in the
+// scene the level list launches it into; any other scene is refused.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "content/missions/assault_mission_scene.h"
 #include "content/missions/sniper_mission_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -47,13 +49,16 @@ int main(int argc, char** argv) {
   SV::_iSelectedMode = game::HuntModeOf(mode);
   SV::CurrentLevelKey(game::HuntModeOf(mode)) = level;
   SV::mi_CurrentLevel = mode == 0 ? level : 2;  // creatures of other modes respond to the alert
-  SV::mi_Guntype = game::GunKindOf(1);
-  SV::mi_Selected_Sniper = gun;
+  const bool sniper = SV::IsSniperLevel(game::HuntModeOf(mode), level);
+  SV::mi_Guntype = game::GunKindOf(sniper ? 1 : 2);
+  (sniper ? SV::mi_Selected_Sniper : SV::mi_Selected_Assault) = gun;
 
   sc::World world;
   world.scenes().Register(game::scenes::kSniperForest, &content::BuildSniperForestScene);
   world.scenes().Register(game::scenes::kSniperSnow, &content::BuildSniperSnowScene);
   world.scenes().Register(game::scenes::kAutumnForest, &content::BuildAutumnForestScene);
+  world.scenes().Register(game::scenes::kAssaultForest, &content::BuildAssaultForestScene);
+  world.scenes().Register(game::scenes::kAssaultDesert, &content::BuildAssaultDesertScene);
   if (!world.scenes().LoadScene(scene)) return 1;
   world.StepFrames(4, 1.0f / 60.0f);
   game::InGameUIHandler::_instance->OnBtnClick("Btn_Begin");

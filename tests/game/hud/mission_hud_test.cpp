@@ -82,7 +82,10 @@ TEST_F(MissionHudTest, APlayerTapsThroughObjectivePauseAndFailure) {
   Step(2);
   EXPECT_EQ(gm->m_GameState, State::GamePlay);
   StepSeconds(0.5f);
-  EXPECT_FALSE(Tap("Btn_Pause")) << "the screen fade covers the controls";
+  const auto* fade = ui.fade->FadeImage->GetComponent<sc::Graphic>();
+  ASSERT_NE(fade, nullptr);
+  EXPECT_GT(fade->color.a, 0.5f) << "the screen is fading";
+  EXPECT_FALSE(fade->raycastTarget) << "a press while the screen fades reaches the controls and the look";
   StepSeconds(kFadeOver);
   EXPECT_FALSE(Tap("Btn_Begin")) << "the objective screen has gone";
 

@@ -90,5 +90,15 @@ TEST_F(WaveWalkTest, KeyHStartsTheWalk) {
   EXPECT_TRUE(StepUntil([&] { return Travelled() > 0.0f; }, 1.0f));
 }
 
+TEST_F(WaveWalkTest, RetryGoesToTheMenuThroughTheLoadingScene) {
+  world.scenes().Register(scenes::kLoading, [](sc::SceneBuild&) {});
+  StaticVariables::_sSceneToLoad = "elsewhere";
+  StartPlay();
+  walk->Retry();
+  Step();
+  EXPECT_EQ(world.activeScene().name(), scenes::kLoading);
+  EXPECT_EQ(StaticVariables::_sSceneToLoad, scenes::kMenu);
+}
+
 }  // namespace
 }  // namespace game::test

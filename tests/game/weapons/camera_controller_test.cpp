@@ -77,7 +77,7 @@ TEST_F(CameraControllerTest, HalfScreenTouchDragTurnsTheTargetYaw90Degrees) {
   EXPECT_NEAR(look->finalRotation().x, expected, 1e-2f);
   const float yaw = look->transform().localEulerAngles().y;
   EXPECT_NEAR(yaw, expected + look->extraYVal, 1e-2f);
-  EXPECT_NEAR(look->extraYVal, std::cos(sc::Time::time) / 100.0f, 1e-6f);
+  EXPECT_NEAR(look->extraYVal, std::cos(sc::Time::time - look->driftOrigin()) / 100.0f, 1e-6f);
 }
 
 struct DragCase {
