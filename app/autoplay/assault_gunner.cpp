@@ -41,6 +41,7 @@ constexpr double kSkipSeconds = 4.0;
 
 // How a decent player's hands behave.
 constexpr double kReactSeconds = 0.15;  // to a new target, plus up to as much again
+constexpr float kInViewDegrees = 5.0f;  // no reaction to one this close to the cross-hair
 constexpr float kAimError = 0.5;        // of the part's half-size, either way
 constexpr double kErrorSeconds = 0.4;   // an aim error holds this long, plus up to as much again
 constexpr double kSlipSeconds = 0.12;   // the cross-hair off the target this long lifts the button
@@ -132,11 +133,11 @@ void AssaultGunner::ChooseTarget(const sc::Vector3& eye, const sc::Vector3& forw
   };
   // A new target: the soonest to strike, counting the swing of the view onto it, so the view
   // sweeps along a pack instead of jumping across it.
-  auto rank = [&](const CreatureView& v) {
+  auto swing = [&](const CreatureView& v) {
     const float cosine = sc::math::Dot(forward, sc::math::Normalize(v.centre - eye));
-    const float degrees = std::acos(sc::math::Clamp(cosine, -1.0f, 1.0f)) * sc::math::kRad2Deg;
-    return SecondsToStrike(v) + kSwingSeconds * degrees / 90.0f;
+    return std::acos(sc::math::Clamp(cosine, -1.0f, 1.0f)) * sc::math::kRad2Deg;
   };
+  auto rank = [&](const CreatureView& v) { return SecondsToStrike(v) + kSwingSeconds * swing(v) / 90.0f; };
   const CreatureView* current = watch_.Find(target_.get());
   if (current && !usable(*current)) current = nullptr;
   const CreatureView* soonest = nullptr;
@@ -160,7 +161,8 @@ void AssaultGunner::ChooseTarget(const sc::Vector3& eye, const sc::Vector3& forw
   if (ctx_.settings.trace)
     sc::Log::Debug("autoplay: {:.2f} s: on {} ({:.0f} m, closing at {:.1f} m/s, {} left in the wave)", ctx_.now,
                    best->creature->gameObject().name(), best->distance, best->closingSpeed, watch_.views().size());
-  reactUntil_ = ctx_.now + kReactSeconds * (1.0 + Uniform());
+  // One already near the cross-hair needs no spotting.
+  reactUntil_ = swing(*best) > kInViewDegrees ? ctx_.now + kReactSeconds * (1.0 + Uniform()) : 0.0;
   errorUntil_ = 0.0;
   haveTheta_ = false;
   omega_ = {};
@@ -312,8 +314,10 @@ void AssaultGunner::Tick(float dt) {
   }
   if (ZoomIfHelps(*rifle, *v)) return;
   if (ctx_.now < reactUntil_) {
+    // The view holds still; the finger stays on the fire button while the cross-hair is on the pack.
     doing_ = "spotting a charger";
-    Release();
+    look_.Release();
+    HoldFire(WorthFiring(*cam, Probe(*cam, v->distance - 1.0f)), *rifle, dt);
     return;
   }
   doing_ = "aiming";
