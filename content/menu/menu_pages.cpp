@@ -188,7 +188,7 @@ void BuildModePage(MenuBuild& b) {
     std::string line = "Free roam hunt";
     if (const game::HuntMode mode = game::HuntModeOf(m); game::IsCampaignMode(mode)) {
       const int unlocked = game::StaticVariables::UnlockedLevelsKey(mode).get();
-      line = std::to_string(unlocked) + " / " + std::to_string(game::StaticVariables::mi_TotalLevels) + " missions";
+      line = std::to_string(unlocked) + " / " + std::to_string(game::StaticVariables::mi_TotalLevels) + " unlocked";
     }
     Label("Progress", obj, UiPlacement::At({0.5f, 0}, {0, 120}, {380, 60}), line, TextSize::kSmall, Palette::kText,
           false);

@@ -6,6 +6,7 @@
 
 #include "content/loading/tip_list.h"
 #include "content/menu/menu_scene.h"
+#include "engine/anim/animator.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/flow/loading_page.h"
@@ -100,18 +101,31 @@ TEST_F(MenuFlowTest, EachListHoldsThirtyItemsTappableExactlyWhenUnlocked) {
       EXPECT_EQ(select->gameObject().name(), kLevelButtonPrefix + std::to_string(n));
       EXPECT_EQ(sc::UiTestInput::CanTap(world, *select), n <= unlocked[mode]) << "level " << n;
     }
-    if (mode == 0) {
-      // A Dino card's picture shows that level's brief.
-      ScrollTo(*list, 12);
-      Step();
-      auto* picture = list->mlist_LvlImages[11]->GetComponent<sc::RectTransform>();
-      ASSERT_TRUE(sc::UiTestInput::TapWidget(world, *picture));
-      Step(2);
-      EXPECT_EQ(
-          sc::GameObject::Find("MenuCanvas/Menu/DinoLevels/MissionBrief/Text_LevelNum")->GetComponent<sc::Text>()->text,
-          "Mission 12");
-      EXPECT_EQ(StaticVariables::mi_CurrentLevel.get(), 12);
-    }
+    // Every list's card picture shows that level's brief and rings it; completed levels carry a tick.
+    const int chosen[3] = {12, 4, 1};
+    const int k = chosen[mode];
+    ScrollTo(*list, k);
+    Step();
+    sc::GameObject* picture = &list->mlist_LvlImages[static_cast<size_t>(k - 1)]->gameObject();
+    ASSERT_TRUE(sc::UiTestInput::TapWidget(world, *picture->GetComponent<sc::RectTransform>()));
+    Step(2);
+    const std::string brief = std::string("MenuCanvas/Menu/") + kLevelListPanels[mode] + "/MissionBrief/";
+    const auto text = [&](const char* name) { return sc::GameObject::Find(brief + name)->GetComponent<sc::Text>()->text; };
+    EXPECT_EQ(text("Text_LevelNum"), "Mission " + std::to_string(k));
+    const game::HuntMode hunt = game::HuntModeOf(mode);
+    EXPECT_EQ(text("Text_Kind"), StaticVariables::IsSniperLevel(hunt, k) ? "SNIPER" : "ASSAULT");
+    EXPECT_FALSE(text("Text_Targets").empty());
+    EXPECT_EQ(StaticVariables::CurrentLevelKey(hunt).get(), k);
+    EXPECT_TRUE(picture->GetComponent<sc::Animator>()->enabled()) << "the chosen card's ring pulses";
+    int ticks = 0;
+    for (const sc::Ref<sc::GameObject>& item : list->mlist_Levels) ticks += item->transform().Find("Completed") != nullptr;
+    EXPECT_EQ(ticks, unlocked[mode] - 1);
+
+    // The unlocked count stands clear of the scrolled cards.
+    const auto corners = [](sc::GameObject* g) { return g->GetComponent<sc::RectTransform>()->GetWorldCorners(); };
+    sc::GameObject* progress = sc::GameObject::Find(std::string("MenuCanvas/Menu/") + kLevelListPanels[mode] + "/Progress");
+    EXPECT_GT(corners(progress)[0].y, corners(&list->_scrRect->gameObject())[2].y);
+    EXPECT_EQ(progress->GetComponent<sc::Text>()->text, std::to_string(unlocked[mode]) + " / 30 UNLOCKED");
     TapMenu("Btn_LSBack");
   }
 }
