@@ -7,6 +7,8 @@
 #include "content/loading/tip_list.h"
 #include "content/menu/menu_scene.h"
 #include "engine/anim/animator.h"
+#include "engine/core/input.h"
+#include "engine/platform/platform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/flow/loading_page.h"
@@ -128,6 +130,58 @@ TEST_F(MenuFlowTest, EachListHoldsThirtyItemsTappableExactlyWhenUnlocked) {
     EXPECT_EQ(progress->GetComponent<sc::Text>()->text, std::to_string(unlocked[mode]) + " / 30 UNLOCKED");
     TapMenu("Btn_LSBack");
   }
+}
+
+TEST_F(MenuFlowTest, BackKeyStepsBackOnePageAndAsksBeforeQuitting) {
+  sc::Platform::ClearQuitRequest();
+  OpenMenuAlone();
+  game::MenuHandler* menu = game::MenuHandler::_instance.get();
+  ASSERT_NE(menu, nullptr);
+  auto back = [&] {
+    world.input().Key(sc::KeyCode::Escape, true);
+    Step();
+    world.input().Key(sc::KeyCode::Escape, false);
+    Step();
+    StepSeconds(1.0f);
+  };
+  auto shownPage = [&] {
+    int shown = -1;
+    for (size_t i = 0; i < menu->mg_UIObjs.size(); ++i)
+      if (menu->mg_UIObjs[i]->transform().localScale().x == 1.0f) shown = static_cast<int>(i);
+    return shown;
+  };
+  TapMenu("Btn_Settings");
+  back();
+  EXPECT_EQ(shownPage(), game::MenuHandler::kMainPage);
+
+  TapMenu("Btn_Play");
+  TapMenu(kModeButtons[1]);
+  TapMenu("Btn_Level_1", 1.6f);
+  ASSERT_TRUE(menu->_gUpgradeObj->activeSelf());
+  back();
+  EXPECT_FALSE(menu->_gUpgradeObj->activeSelf()) << "armoury to its level list";
+  EXPECT_TRUE(menu->mg_DeerLevelSel->activeSelf());
+  back();
+  EXPECT_FALSE(menu->mg_DeerLevelSel->activeSelf()) << "level list to the modes";
+  EXPECT_EQ(shownPage(), game::MenuHandler::kModePage);
+  back();
+  EXPECT_EQ(shownPage(), game::MenuHandler::kMainPage);
+
+  ASSERT_TRUE(menu->mg_QuitConfirm);
+  EXPECT_FALSE(menu->mg_QuitConfirm->activeSelf());
+  back();
+  EXPECT_TRUE(menu->mg_QuitConfirm->activeSelf()) << "the main page asks first";
+  back();
+  EXPECT_FALSE(menu->mg_QuitConfirm->activeSelf()) << "a second Back keeps playing";
+  EXPECT_EQ(shownPage(), game::MenuHandler::kMainPage);
+  back();
+  TapMenu("Btn_QuitNo");
+  EXPECT_FALSE(menu->mg_QuitConfirm->activeSelf());
+  EXPECT_FALSE(sc::Platform::QuitRequested());
+  back();
+  TapMenu("Btn_QuitYes");
+  EXPECT_TRUE(sc::Platform::QuitRequested());
+  sc::Platform::ClearQuitRequest();
 }
 
 TEST_F(MenuFlowTest, FreeWorldGoesStraightToTheAssaultArmouryAndBackToTheModes) {
