@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "content/audio/sound_recipes.h"
@@ -11,6 +12,7 @@ constexpr float kThemeLength = 20.0f;
 constexpr float kEighth = 0.3125f;  // 96 beats a minute
 constexpr float kChordLength = 5.0f;
 constexpr float kAmbienceLength = 14.0f;
+constexpr float kAmbienceSeam = 0.75f;  // made this much longer and cross-faded into a loop
 
 // A plucked string (Karplus-Strong): a burst of noise circulating in a damped delay line.
 void Pluck(Buffer& b, float at, float freq, float level, float length, Rng& rng) {
@@ -45,15 +47,29 @@ float Swell(float t, float length, int cycles, float phase) {
   return 0.5f + 0.5f * std::sin(kTau * (static_cast<float>(cycles) * t / length + phase));
 }
 
+// Wind: noise under a steep low-pass (two biquads, 24 dB an octave above `cutoff`), so it
+// rumbles and breathes below 1 kHz as real wind does instead of hissing.
 void Wind(Buffer& bed, Rng& rng, float level, float cutoff) {
   Buffer w(bed.seconds(), bed.rate);
-  const float length = bed.seconds();
-  Noise(w, 0.0f, length, rng, [=](float t) {
+  const float length = kAmbienceLength;
+  Noise(w, 0.0f, bed.seconds(), rng, [=](float t) {
     return level * (0.45f + 0.35f * Swell(t, length, 1, 0.0f) + 0.2f * Swell(t, length, 3, 0.3f));
   });
-  OnePoleLowPass(w, cutoff);
-  OnePoleLowPass(w, cutoff * 1.5f);
+  Biquad(w, FilterKind::LowPass, cutoff);
+  Biquad(w, FilterKind::LowPass, cutoff * 1.3f);
   Mix(bed, w, 0.0f, 1.0f);
+}
+
+// A soft band of noise (rustling leaves, blown sand) between `lo` and `hi`, its level following
+// `amp`; steep on both sides so no hiss reaches the top of the spectrum.
+void Rustle(Buffer& bed, Rng& rng, float lo, float hi, const Curve& amp) {
+  Buffer r(bed.seconds(), bed.rate);
+  Noise(r, 0.0f, bed.seconds(), rng, amp);
+  Biquad(r, FilterKind::HighPass, lo);
+  Biquad(r, FilterKind::HighPass, lo);
+  Biquad(r, FilterKind::LowPass, hi);
+  Biquad(r, FilterKind::LowPass, hi);
+  Mix(bed, r, 0.0f, 1.0f);
 }
 
 void Bird(Buffer& b, float at, Rng& rng) {
@@ -71,12 +87,27 @@ void Bird(Buffer& b, float at, Rng& rng) {
   }
 }
 
+// A bed longer than `length` by `seam` seconds, made into a loop of `length`: its first `seam`
+// seconds fade (equal power, for noise) from the overrun into the start, so the end runs on into
+// the beginning without a seam.
+void CrossfadeLoop(Buffer& b, float length, float seam) {
+  const size_t n = b.At(length), fade = std::min(b.At(seam), b.size() - n);
+  for (size_t i = 0; i < fade; ++i) {
+    const float x = 0.25f * kTau * static_cast<float>(i) / static_cast<float>(fade);
+    b.s[i] = b.s[i] * std::sin(x) + b.s[n + i] * std::cos(x);
+  }
+  b.s.resize(n);
+}
+
 void Crow(Buffer& b, float at, Rng& rng) {
   for (int i = 0; i < 3; ++i) {
     Buffer caw(0.3f, b.rate);
     const float f = rng.Range(520.0f, 600.0f);
     Tone(caw, 0.0f, 0.28f, Wave::Saw, [f](float t) { return f - 150.0f * t; }, [](float t) { return 0.4f * Ar(t, 0.03f, 0.12f, 0.28f); });
     Biquad(caw, FilterKind::BandPass, 1300.0f, 2.0f);
+    // The saw's upper harmonics would reach the top of hearing.
+    Biquad(caw, FilterKind::LowPass, 3500.0f);
+    Biquad(caw, FilterKind::LowPass, 3500.0f);
     Mix(b, caw, at + 0.4f * static_cast<float>(i), 0.5f);
   }
 }
@@ -116,23 +147,22 @@ Buffer MenuTheme() {
 
 Buffer Ambience(Landscape landscape) {
   Rng rng(410 + static_cast<uint32_t>(landscape));
-  Buffer bed(kAmbienceLength, kLoopRate);
+  const float made = kAmbienceLength + kAmbienceSeam;
+  Buffer bed(made, kLoopRate);
   Buffer events(kAmbienceLength + 2.0f, kLoopRate);
   switch (landscape) {
     case Landscape::Forest: {
       Wind(bed, rng, 0.5f, 380.0f);
-      Buffer leaves(kAmbienceLength, kLoopRate);
-      Noise(leaves, 0.0f, kAmbienceLength, rng, [](float t) { return 0.12f * Swell(t, kAmbienceLength, 2, 0.6f); });
-      Biquad(leaves, FilterKind::HighPass, 3000.0f);
-      Mix(bed, leaves, 0.0f, 1.0f);
+      Rustle(bed, rng, 900.0f, 2600.0f, [](float t) { return 0.05f * Swell(t, kAmbienceLength, 2, 0.6f); });
       for (int i = 0; i < 9; ++i) Bird(events, rng.Range(0.0f, kAmbienceLength), rng);
       break;
     }
     case Landscape::Snow: {
       Wind(bed, rng, 0.8f, 520.0f);
-      Buffer whistle(kAmbienceLength, kLoopRate);
-      Noise(whistle, 0.0f, kAmbienceLength, rng, [](float t) { return 0.5f * Swell(t, kAmbienceLength, 2, 0.1f); });
+      Buffer whistle(made, kLoopRate);
+      Noise(whistle, 0.0f, made, rng, [](float t) { return 0.5f * Swell(t, kAmbienceLength, 2, 0.1f); });
       BiquadSweep(whistle, FilterKind::BandPass, [](float t) { return 650.0f + 250.0f * Swell(t, kAmbienceLength, 3, 0.0f); }, 8.0f);
+      Biquad(whistle, FilterKind::LowPass, 1800.0f);
       Mix(bed, whistle, 0.0f, 1.0f);
       Crow(events, 4.0f, rng);
       Crow(events, 10.5f, rng);
@@ -140,11 +170,8 @@ Buffer Ambience(Landscape landscape) {
     }
     case Landscape::Desert: {
       Wind(bed, rng, 0.35f, 650.0f);
-      Buffer hiss(kAmbienceLength, kLoopRate);
-      Noise(hiss, 0.0f, kAmbienceLength, rng, [](float t) { return 0.05f * Swell(t, kAmbienceLength, 1, 0.5f); });
-      Biquad(hiss, FilterKind::HighPass, 5000.0f);
-      Mix(bed, hiss, 0.0f, 1.0f);
-      Tone(bed, 0.0f, kAmbienceLength, Wave::Sine, 4600.0f, [](float t) {
+      Rustle(bed, rng, 1200.0f, 3000.0f, [](float t) { return 0.03f * Swell(t, kAmbienceLength, 1, 0.5f); });
+      Tone(bed, 0.0f, made, Wave::Sine, 4600.0f, [](float t) {
         const float pulses = 0.5f + 0.5f * std::sin(kTau * 45.0f * t);
         return 0.06f * pulses * Smooth(0.3f, 0.9f, Swell(t, kAmbienceLength, 2, 0.0f));
       });
@@ -153,6 +180,10 @@ Buffer Ambience(Landscape landscape) {
       break;
     }
   }
+  // Nothing of the bed reaches far above the birds and insects.
+  Biquad(bed, FilterKind::LowPass, 7000.0f);
+  Biquad(bed, FilterKind::LowPass, 7000.0f);
+  CrossfadeLoop(bed, kAmbienceLength, kAmbienceSeam);
   FoldLoop(events, kAmbienceLength);
   Mix(bed, events, 0.0f, 1.0f);
   Normalize(bed, 0.55f);

@@ -12,7 +12,9 @@
 namespace content::synth {
 
 inline constexpr int kRate = 44100;
-inline constexpr int kLoopRate = 22050;  // long loops (music, ambience)
+// Long loops (music, ambience) too are made at the output rate: a lower rate, played back, brings
+// mirror images of its tones up near the top of hearing.
+inline constexpr int kLoopRate = kRate;
 inline constexpr float kTau = 6.28318530718f;
 
 using Curve = std::function<float(float t)>;  // of seconds since the start of the voice

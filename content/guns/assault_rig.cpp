@@ -89,7 +89,10 @@ void BuildRifle(AssaultRig& rig, const GunSpec& gun, sc::GameObject* parent, con
   s->Is_ReadyShoot = true;
   s->DelayForShoot = t.delayForShoot;
   s->PointerOnScreen = options.crosshair;
-  for (sc::GameObject* part : model.parts()) s->GunMesh.emplace_back(part);
+  // The aim view hides the rifle but its sight, which sits on the view's line: it is the
+  // reticle while the hip cross-hair is off.
+  for (sc::GameObject* part : model.parts())
+    if (part != model.sight) s->GunMesh.emplace_back(part);
   s->ZoomMiltiplier = t.zoomMultiplier;
 }
 

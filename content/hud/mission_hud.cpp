@@ -14,6 +14,7 @@
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_image.h"
 #include "game/hud/button_high_light_script.h"
+#include "game/hud/back_key_pause.h"
 #include "game/hud/fade_in_out.h"
 #include "game/hud/in_game_ui_handler.h"
 #include "game/hud/page_anim_handler.h"
@@ -150,6 +151,7 @@ void HudBuilder::Build() {
   root_ = &out_.canvas->gameObject();
   out_.root = root_;
   hud_ = root_->AddComponent<game::InGameUIHandler>();
+  root_->AddComponent<game::BackKeyPause>();
   out_.hud = hud_;
   hud_->ms_LvlObjmsgs = settings_.dinoObjectives;
   hud_->Deer_LvlObjmsgs = settings_.deerObjectives;

@@ -24,6 +24,7 @@ constexpr std::pair<std::string_view, std::string_view> kPictures[] = {
     {"chevron_right", "chevron_right"},
     {"close", "icon_close"},
     {"lock", "icon_lock"},
+    {"check", "icon_check"},
     {"star", "icon_star"},
     {"star_outline", "icon_star_empty"},
     {"coin", "icon_coin"},

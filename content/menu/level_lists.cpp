@@ -1,5 +1,5 @@
-// The three level lists of the menu: 30 mission cards each in a horizontal scroll view, the
-// Dino list with the mission brief of the chosen level.
+// The three level lists of the menu: 30 mission cards each in a horizontal scroll view (a tick on
+// completed missions), with the mission brief of the chosen level and its pulsing ring.
 #include <memory>
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "content/menu/menu_build.h"
 #include "content/menu/menu_scene.h"
 #include "content/menu/tween_in_on_enable.h"
+#include "content/missions/level_catalogue.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -43,7 +44,7 @@ constexpr const char* kModeTitles[3] = {"DINO HUNT", "DEER HUNT", "WILD HUNT"};
 constexpr const char* kModeArt[3] = {"silhouette_dino", "silhouette_deer", "silhouette_wild"};
 constexpr sc::Color kListBackdrop{0.05f, 0.08f, 0.07f, 1.0f};
 
-// The glow of the chosen Dino level pulses.
+// The glow of the chosen level pulses.
 std::shared_ptr<sc::AnimatorController> HighlightController() {
   auto c = std::make_shared<sc::AnimatorController>("LevelHighlight");
   sc::ClipPtr pulse = sc::ClipBuilder("LevelHighlight|Pulse", 1.0f)
@@ -56,16 +57,16 @@ std::shared_ptr<sc::AnimatorController> HighlightController() {
   return c;
 }
 
-// The brief's texts, filled by the LevelDetails of the chosen Dino level.
+// The brief's texts, filled by the LevelDetails of the chosen level.
 struct Brief {
   sc::GameObject* panel = nullptr;
-  sc::Text *level = nullptr, *fireRate = nullptr, *rewards = nullptr, *difficulty = nullptr;
+  sc::Text *level = nullptr, *kind = nullptr, *targets = nullptr, *timeLimit = nullptr, *rewards = nullptr;
 };
 
 Brief BuildBrief(sc::GameObject* list) {
   Brief br;
   sc::UiImage* panel =
-      Panel("MissionBrief", list, UiPlacement::At({0.5f, 1}, {0, -300}, {1300, 170}), Palette::kSniper);
+      Panel("MissionBrief", list, UiPlacement::At({0.5f, 1}, {0, -300}, {1500, 170}), Palette::kSniper);
   panel->raycastTarget = false;
   br.panel = &panel->gameObject();
   br.panel->AddComponent<sc::CanvasGroup>()->alpha = 0.0f;
@@ -73,21 +74,24 @@ Brief BuildBrief(sc::GameObject* list) {
   const auto figure = [&](const char* name, const char* caption, float x) {
     Label("Caption", br.panel, UiPlacement::At({0, 0.5f}, {x, 32}, {300, 50}), caption, TextSize::kSmall * 0.9f,
           Palette::kText, false);
-    return Label(name, br.panel, UiPlacement::At({0, 0.5f}, {x, -26}, {300, 70}), "", TextSize::kHeading * 0.85f,
+    return Label(name, br.panel, UiPlacement::At({0, 0.5f}, {x, -26}, {300, 70}), "", TextSize::kHeading * 0.7f,
                  Palette::kGold);
   };
-  br.fireRate = figure("Text_ReqFireRate", "FIRE RATE", 530);
-  br.rewards = figure("Text_Rewards", "REWARD", 830);
-  br.difficulty = figure("Text_Difficulty", "DIFFICULTY", 1120);
+  // What the mission asks: its rifle, its targets and its clock.
+  br.kind = figure("Text_Kind", "RIFLE", 540);
+  br.targets = figure("Text_Targets", "TARGETS", 850);
+  br.timeLimit = figure("Text_TimeLimit", "TIME LIMIT", 1120);
+  br.rewards = figure("Text_Rewards", "REWARD", 1360);
   return br;
 }
 
-// Level n of the mode: picture (0), caption (1), lock (2), then the select button and the
-// mission kind. Dino pictures carry the brief and the highlight.
+// Level n of the mode: picture (0), caption (1), lock (2), then the select button, the mission
+// kind and, on a completed mission, a tick. The pictures carry the brief and the highlight.
 void BuildItem(MenuBuild& b, game::LevelSelectionHandler* list, sc::GameObject* content, game::HuntMode mode, int n,
                const Brief* brief, const std::shared_ptr<sc::AnimatorController>& highlight) {
   const bool sniper = StaticVariables::IsSniperLevel(mode, n);
-  const bool unlocked = n <= StaticVariables::UnlockedLevelsKey(mode).get();
+  const int unlockedCount = StaticVariables::UnlockedLevelsKey(mode).get();
+  const bool unlocked = n <= unlockedCount;
   const float x = L::kFirstItemX + L::kItemSpacing * static_cast<float>(n - 1);
   sc::UiImage* card = Panel("Level_" + std::to_string(n), content, UiPlacement::At({0, 0.5f}, {x, 0}, L::kItemSize),
                             sniper ? Palette::kSniper : Palette::kAssault);
@@ -106,6 +110,10 @@ void BuildItem(MenuBuild& b, game::LevelSelectionHandler* list, sc::GameObject* 
   list->mlist_BtnSelect.emplace_back(&select->gameObject());
   Label("Kind", item, UiPlacement::At({0.5f, 1}, {0, -288}, {205, 46}), sniper ? "SNIPER" : "ASSAULT",
         TextSize::kSmall * 0.85f, Palette::kText, false);
+  // Every level below the unlocked count has been completed.
+  if (n < unlockedCount)
+    Picture("Completed", item, UiPlacement::At({1, 1}, {-36, -115}, {56, 56}), "check", Palette::kGo)->raycastTarget =
+        false;
 
   if (!brief) return;
   // Tapping the picture shows this level's brief.
@@ -120,18 +128,23 @@ void BuildItem(MenuBuild& b, game::LevelSelectionHandler* list, sc::GameObject* 
   b.menu->animators.emplace_back(animator);
   auto* details = pic->AddComponent<game::LevelDetails>();
   show->onClick.Add(details, "SelectLevel");
-  const LevelBrief figures = DinoLevelBrief(n);
+  const LevelBrief figures = MissionBrief(mode, n, LevelCatalogue::Default().Find(mode, n));
+  details->mode = mode;
   details->mi_LevelNum = n;
   details->spr_Locked = FrontendSprite("panel_dim");
   details->spr_Unlocked = FrontendSprite("panel");
   details->mg_MissionPanel = brief->panel;
   details->Text_LevelNum = brief->level;
-  details->Text_ReqFireRate = brief->fireRate;
   details->Text_Rewards = brief->rewards;
-  details->Text_Difficulty = brief->difficulty;
+  details->Text_Kind = brief->kind;
+  details->Text_Targets = brief->targets;
+  details->Text_TimeLimit = brief->timeLimit;
   details->mi_FireRate = figures.fireRate;
   details->mi_Rewards = figures.rewards;
   details->ms_Difficulty = figures.difficulty;
+  details->ms_Kind = figures.kind;
+  details->ms_Targets = figures.targets;
+  details->ms_TimeLimit = figures.timeLimit;
   details->clr_Sniper = Palette::kSniper;
   details->clr_Assault = Palette::kAssault;
 }
@@ -154,19 +167,14 @@ sc::GameObject* BuildList(MenuBuild& b, game::HuntMode mode, const std::shared_p
   sc::GameObject* coins = CoinCounter(panel, UiPlacement::At({1, 1}, {-210, -75}, L::kCoinCounterSize));
   AddEffect(coins, Effect::Slide, 0.45f, 0.05f, Side::Right);
 
-  Brief brief;
-  if (mode == game::HuntMode::Dino) {
-    brief = BuildBrief(panel);
-  } else {
-    Label("Hint", panel, UiPlacement::At({0.5f, 1}, {0, -300}, {1400, 80}),
-          "Each mission calls for a sniper or an assault rifle.", TextSize::kBody, Palette::kText, false);
-  }
+  const Brief brief = BuildBrief(panel);
 
   // Left of the first mission (the scrolled cards pass over it): the mode's emblem.
   Picture("Emblem", panel, UiPlacement::At({0, 0}, {360, 360}, {560, 350}), kModeArt[m],
           sc::Color(0.3f, 0.45f, 0.35f, 0.5f));
+  // Under the title, clear of the scrolled cards.
   const int unlocked = StaticVariables::UnlockedLevelsKey(mode).get();
-  Label("Progress", panel, UiPlacement::At({0, 0}, {360, 160}, {600, 70}),
+  Label("Progress", panel, UiPlacement::At({0.5f, 1}, {0, -185}, {600, 60}),
         std::to_string(unlocked) + " / " + std::to_string(StaticVariables::mi_TotalLevels) + " UNLOCKED",
         TextSize::kBody, Palette::kMuted);
 
@@ -180,7 +188,7 @@ sc::GameObject* BuildList(MenuBuild& b, game::HuntMode mode, const std::shared_p
   list->_content = content;
   list->_contentRect = scroll->content;
   for (int n = 1; n <= StaticVariables::mi_TotalLevels; ++n)
-    BuildItem(b, list, content, mode, n, mode == game::HuntMode::Dino ? &brief : nullptr, highlight);
+    BuildItem(b, list, content, mode, n, &brief, highlight);
   panel->SetActive(false);
   return panel;
 }

@@ -1,4 +1,5 @@
-// The pages of the main menu: main, settings, about (unused by the menu flows) and mode selection.
+// The pages of the main menu: main, settings, about (unused by the menu flows) and mode selection,
+// and the quit question that Esc / Back asks on the main page.
 #include <array>
 #include <string>
 
@@ -188,7 +189,7 @@ void BuildModePage(MenuBuild& b) {
     std::string line = "Free roam hunt";
     if (const game::HuntMode mode = game::HuntModeOf(m); game::IsCampaignMode(mode)) {
       const int unlocked = game::StaticVariables::UnlockedLevelsKey(mode).get();
-      line = std::to_string(unlocked) + " / " + std::to_string(game::StaticVariables::mi_TotalLevels) + " missions";
+      line = std::to_string(unlocked) + " / " + std::to_string(game::StaticVariables::mi_TotalLevels) + " unlocked";
     }
     Label("Progress", obj, UiPlacement::At({0.5f, 0}, {0, 120}, {380, 60}), line, TextSize::kSmall, Palette::kText,
           false);
@@ -201,6 +202,23 @@ void BuildModePage(MenuBuild& b) {
   AddEffect(coins, Effect::Slide, 0.45f, 0.1f, Side::Right);
 }
 
+// Over the pages, off until Esc / Back on the main page: a dim that takes every touch and a small
+// panel asking whether to quit.
+void BuildQuitConfirm(MenuBuild& b) {
+  sc::GameObject* dim =
+      &sc::UiFactory::CreateImage("QuitConfirm", b.menuRoot, UiPlacement::Fill(), Palette::kDim)->gameObject();
+  sc::UiImage* panel = Panel("Panel", dim, UiPlacement::At(kCentre, {0, 0}, {1040, 460}), Palette::kPanelLight);
+  sc::GameObject* p = &panel->gameObject();
+  Label("Title", p, UiPlacement::At({0.5f, 1}, {0, -110}, {800, 110}), "QUIT THE GAME?", TextSize::kTitle * 0.8f,
+        Palette::kGold);
+  MenuButton(b, "Btn_QuitNo", p, UiPlacement::At({0.5f, 0}, {-235, 110}, L::kSecondarySize), "STAY",
+             Palette::kGo);
+  MenuButton(b, "Btn_QuitYes", p, UiPlacement::At({0.5f, 0}, {235, 110}, L::kSecondarySize), "QUIT",
+             Palette::kNeutral);
+  b.menu->mg_QuitConfirm = dim;
+  dim->SetActive(false);
+}
+
 }  // namespace
 
 void BuildMenuPages(MenuBuild& b) {
@@ -208,6 +226,7 @@ void BuildMenuPages(MenuBuild& b) {
   BuildSettingsPage(b);
   BuildAboutPage(b);
   BuildModePage(b);
+  BuildQuitConfirm(b);
 }
 
 }  // namespace content

@@ -30,6 +30,14 @@ bool AdServiceCore::Show(Advert& advert) {
     Log::Warning("Adverts: another advert is on screen");
     return false;
   }
+  if (SecondsUntilAllowed(advert.format()) > 0.0) {
+    Log::Debug("Adverts: {} advert capped for {:.0f} s more", AdFormatName(advert.format()),
+               SecondsUntilAllowed(advert.format()));
+    return false;
+  }
+  std::deque<double>& shows = ShowTimes(advert.format());
+  shows.push_back(Now());
+  while (shows.size() > 1 && shows.front() <= Now() - AdFrequencyCap::kDaySeconds) shows.pop_front();
   if (!presenter) {
     if (world_ && !world_->headless()) {
       presenter = std::make_unique<HouseAdPresenter>();
@@ -46,6 +54,23 @@ bool AdServiceCore::Show(Advert& advert) {
   presenter->Open(*showing.session);
   Settle();
   return true;
+}
+
+double AdServiceCore::SecondsUntilAllowed(AdFormat format) const {
+  const AdFrequencyCap& cap = settings.Cap(format);
+  const std::deque<double>& shows = ShowTimes(format);
+  if (shows.empty()) return 0.0;
+  const double now = Now();
+  double until = shows.back() + cap.minIntervalSeconds - now;
+  if (cap.perDay > 0) {
+    // The show that must leave the 24-hour window before another fits.
+    const auto inDay = std::count_if(shows.begin(), shows.end(),
+                                     [&](double t) { return t > now - AdFrequencyCap::kDaySeconds; });
+    if (inDay >= cap.perDay) {
+      until = std::max(until, shows[shows.size() - cap.perDay] + AdFrequencyCap::kDaySeconds - now);
+    }
+  }
+  return std::max(0.0, until);
 }
 
 void AdServiceCore::FinishLoad(Advert& advert) {
@@ -71,6 +96,7 @@ void AdServiceCore::FinishLoad(Advert& advert) {
 }
 
 void AdServiceCore::Tick(float realDt) {
+  elapsed_ += realDt;
   if (pendingInitCallback) {
     auto callback = std::move(pendingInitCallback);
     pendingInitCallback = nullptr;
@@ -86,7 +112,7 @@ void AdServiceCore::Tick(float realDt) {
   for (auto& a : live) {
     if (a->state_ != Advert::State::Loading || a->destroyed_) continue;
     a->loadRemaining_ -= realDt;
-    if (a->loadRemaining_ <= 1e-6f) FinishLoad(*a);
+    if (a->loadRemaining_ <= 1e-6f && SecondsUntilAllowed(a->format()) <= 0.0) FinishLoad(*a);
   }
 
   if (showing.session) {

@@ -36,6 +36,35 @@ bool ReadString(const json& obj, const char* key, std::string& out, std::string&
   return true;
 }
 
+// {"minIntervalSeconds": 0 to one day, "perDay": 0 to 1000}; absent keys keep their values.
+bool ReadCap(const json& ads, const char* key, AdFrequencyCap& out, std::string& error) {
+  auto it = ads.find(key);
+  if (it == ads.end()) return true;
+  const std::string name = std::string("'adverts.") + key;
+  if (!it->is_object()) {
+    error = name + "' must be an object";
+    return false;
+  }
+  AdFrequencyCap cap = out;
+  if (auto interval = it->find("minIntervalSeconds"); interval != it->end()) {
+    if (!interval->is_number() || interval->get<double>() < 0.0 ||
+        interval->get<double>() > AdFrequencyCap::kDaySeconds) {
+      error = name + ".minIntervalSeconds' must be 0 to 86400";
+      return false;
+    }
+    cap.minIntervalSeconds = interval->get<float>();
+  }
+  if (auto perDay = it->find("perDay"); perDay != it->end()) {
+    if (!perDay->is_number_integer() || perDay->get<long long>() < 0 || perDay->get<long long>() > 1000) {
+      error = name + ".perDay' must be a whole number 0 to 1000";
+      return false;
+    }
+    cap.perDay = perDay->get<int>();
+  }
+  out = cap;
+  return true;
+}
+
 bool Printable(std::string_view s) {
   for (unsigned char c : s) {
     if (c < 0x20 || c == 0x7f) return false;
@@ -90,7 +119,9 @@ bool DeploymentSettings::Parse(std::string_view text, DeploymentSettings& out, s
       return false;
     }
     if (!ReadString(*ads, "interstitialUnitId", s.interstitialUnitId, error) ||
-        !ReadString(*ads, "rewardedUnitId", s.rewardedUnitId, error)) {
+        !ReadString(*ads, "rewardedUnitId", s.rewardedUnitId, error) ||
+        !ReadCap(*ads, "interstitialCap", s.interstitialCap, error) ||
+        !ReadCap(*ads, "rewardedCap", s.rewardedCap, error)) {
       return false;
     }
     if (auto mode = ads->find("testMode"); mode != ads->end()) {

@@ -1,12 +1,14 @@
 #pragma once
 // Values chosen at deployment: package identifier, product name, store host, advert unit
-// identifiers, test devices and the promotion list address. They live in
+// identifiers, test devices, advert frequency caps and the promotion list address. They live in
 // content/data/deployment.json; $SCOPECLAW_PROMO_URL replaces the promotion list address.
 // A missing or bad file logs an error and leaves the built-in defaults, which are safe (placeholder
 // advert units, an address that resolves nowhere).
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/platform/ad_types.h"
 
 namespace sc {
 
@@ -18,6 +20,10 @@ struct DeploymentSettings {
   std::string interstitialUnitId = "local-interstitial-test";
   std::string rewardedUnitId = "local-rewarded-test";
   std::vector<std::string> testDeviceIds = {"00000000000000000000000000000000"};
+  // How often the advert service may show each format ("adverts.interstitialCap" and
+  // "adverts.rewardedCap": {"minIntervalSeconds", "perDay"}); none unless the file sets them.
+  AdFrequencyCap interstitialCap;
+  AdFrequencyCap rewardedCap;
   std::string promotionListUrl = "https://promo.scopeclaw.invalid/Apps.xml";
 
   // "https://<storeHost>/store/apps/details?id=" : the web store page without the package.

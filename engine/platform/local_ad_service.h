@@ -5,7 +5,9 @@
 // it is "open" until its presenter closes it. Unless SetPresenter chose one, a world with a window
 // shows a full-screen house advert (HouseAdPresenter: close button, rewarded countdown) and a
 // headless world uses HeadlessAdPresenter (closes by itself after a set time, paying rewarded
-// adverts at the end of their countdown).
+// adverts at the end of their countdown). Settings may cap how often each format is shown
+// (AdFrequencyCap); a capped advert keeps loading until its next slot, measured on the service's
+// clock: its own running time unless SetClock chose another.
 //
 //   auto& ads = world.Service<LocalAdService>();
 //   AdvertPtr rewarded = ads.CreateRewarded(unitId);
@@ -45,6 +47,10 @@ class LocalAdService : public WorldService {
   const Settings& settings() const { return core_->settings; }
 
   void SetPresenter(std::unique_ptr<AdPresenter> presenter);
+  // The frequency caps' clock in seconds (tests, or a clock that survives restarts).
+  void SetClock(std::function<double()> now) { core_->clock = std::move(now); }
+  // Seconds until the caps allow another advert of the format on screen (0: allowed now).
+  double SecondsUntilAllowed(AdFormat format) const { return core_->SecondsUntilAllowed(format); }
 
   // The advert on screen, or null.
   const Advert* showing() const { return core_->showing.advert.get(); }

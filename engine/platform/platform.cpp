@@ -17,6 +17,7 @@ struct PlatformState {
   std::vector<Platform::OpenedUrl> opened;
   Platform::UrlLauncher launcher;
   bool screenSleepAllowed = true;
+  bool quitRequested = false;
 };
 
 PlatformState& State() {
@@ -77,5 +78,19 @@ void Platform::SetScreenSleep(bool allow) {
 }
 
 bool Platform::ScreenSleepAllowed() { return State().screenSleepAllowed; }
+
+void Platform::Quit() {
+  Log::Info("Platform: quitting");
+  State().quitRequested = true;
+  World* world = World::currentOrNull();
+  if (!VideoRunning() || (world && world->headless())) return;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+}
+
+bool Platform::QuitRequested() { return State().quitRequested; }
+
+void Platform::ClearQuitRequest() { State().quitRequested = false; }
 
 }  // namespace sc

@@ -1,6 +1,6 @@
 #pragma once
-// The device the game runs on: its name, opening addresses in the browser or store and the screen
-// sleep setting. Its files (content, data folder) are PlatformFiles' (platform_files.h).
+// The device the game runs on: its name, opening addresses in the browser or store, the screen
+// sleep setting and quitting. Its files (content, data folder) are PlatformFiles' (platform_files.h).
 //
 // OpenURL accepts http, https and "market://details?id=<package>" (mapped to the web store page
 // of DeploymentSettings); everything else is refused and logged. Every accepted address is
@@ -36,6 +36,12 @@ class Platform {
   // is running, otherwise only remembered (the window code applies ScreenSleepAllowed()).
   static void SetScreenSleep(bool allow);
   static bool ScreenSleepAllowed();
+
+  // Asks the application to close, as the window's close button does: with SDL video running a
+  // quit event ends the window loop after this frame; it is always recorded (QuitRequested).
+  static void Quit();
+  static bool QuitRequested();
+  static void ClearQuitRequest();
 };
 
 }  // namespace sc

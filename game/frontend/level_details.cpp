@@ -17,18 +17,18 @@ SC_DEFINE_METHODS(LevelDetails, sc::Component, SC_METHOD(LevelDetails, Check_Loc
 void LevelDetails::Start() {
   mg_Level = gameObject().parent();
   ShowLockState();
-  if (mi_LevelNum == StaticVariables::mi_UnlockedLevels) {
+  if (mi_LevelNum == StaticVariables::UnlockedLevelsKey(mode).get()) {
     SetOwnHighlight(true);
     Call_DetailsPanel();
-    StaticVariables::mi_CurrentLevel = mi_LevelNum;
-    StaticVariables::DecideGunType(HuntMode::Dino, mi_LevelNum);
+    StaticVariables::CurrentLevelKey(mode) = mi_LevelNum;
+    StaticVariables::DecideGunType(mode, mi_LevelNum);
   }
 }
 
 void LevelDetails::ShowLockState() {
   if (!mg_Level) return;
   if (auto* image = mg_Level->GetComponent<sc::UiImage>())
-    image->sprite = mi_LevelNum > StaticVariables::mi_UnlockedLevels ? spr_Locked : spr_Unlocked;
+    image->sprite = mi_LevelNum > StaticVariables::UnlockedLevelsKey(mode).get() ? spr_Locked : spr_Unlocked;
 }
 
 void LevelDetails::Check_Lock() { ShowLockState(); }
@@ -38,23 +38,21 @@ void LevelDetails::SetOwnHighlight(bool on) {
 }
 
 void LevelDetails::SelectLevel() {
-  if (mi_LevelNum <= StaticVariables::mi_UnlockedLevels) {
-    StaticVariables::mi_CurrentLevel = mi_LevelNum;
+  if (mi_LevelNum <= StaticVariables::UnlockedLevelsKey(mode).get()) {
+    StaticVariables::CurrentLevelKey(mode) = mi_LevelNum;
     Call_DetailsPanel();
     if (MenuHandler* menu = MenuHandler::_instance.get())
       for (const sc::Ref<sc::Animator>& a : menu->animators)
         if (a) a->SetEnabled(false);
     SetOwnHighlight(true);
   }
-  StaticVariables::DecideGunType(HuntMode::Dino, mi_LevelNum);
+  StaticVariables::DecideGunType(mode, mi_LevelNum);
 }
 
 void LevelDetails::Call_DetailsPanel() {
   if (mg_MissionPanel) {
     if (auto* image = mg_MissionPanel->GetComponent<sc::UiImage>()) {
-      const auto& sniper = StaticVariables::_iSniperLevels;
-      const bool isSniper = std::find(sniper.begin(), sniper.end(), mi_LevelNum) != sniper.end();
-      image->color = isSniper ? clr_Sniper : clr_Assault;
+      image->color = StaticVariables::IsSniperLevel(mode, mi_LevelNum) ? clr_Sniper : clr_Assault;
     }
   }
   sc::Tween::Stop(&gameObject(), kFadeTween);
@@ -73,6 +71,9 @@ void LevelDetails::Call_DetailsPanel() {
       Text_Difficulty->color = kHardColor;
     Text_Difficulty->text = ms_Difficulty;
   }
+  if (Text_Kind) Text_Kind->text = ms_Kind;
+  if (Text_Targets) Text_Targets->text = ms_Targets;
+  if (Text_TimeLimit) Text_TimeLimit->text = ms_TimeLimit;
 }
 
 void LevelDetails::SpriteFade(float _val) {

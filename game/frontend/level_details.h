@@ -1,7 +1,10 @@
 #pragma once
-// The mission brief of a Dino-mode level button: its parent's picture shows locked or unlocked,
-// and choosing the level fills and fades in the brief panel (mission number, required fire rate,
-// reward, difficulty), coloured for a sniper or an assault mission.
+// The mission brief of a level button: its parent's picture shows locked or unlocked, and
+// choosing the level fills and fades in the brief panel (mission number, required fire rate,
+// reward, difficulty, and what the mission asks: kind, targets, time limit), coloured for a
+// sniper or an assault mission. It serves the Dino list by default; `mode` puts it on another
+// campaign list, whose unlocked count, current level and level tables it then uses. Labels left
+// unset are not written.
 #include <string>
 
 #include "engine/core/component.h"
@@ -10,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "game/shared/hunt_mode.h"
 
 namespace game {
 
@@ -27,6 +31,10 @@ class LevelDetails : public sc::Component {
   std::string ms_Difficulty;  // "Basic", "Medium" and "Hard" are coloured
   sc::Color clr_Sniper = sc::Color::White();
   sc::Color clr_Assault = sc::Color::White();
+  HuntMode mode = HuntMode::Dino;
+  // What the mission asks, as shown: "SNIPER" / "ASSAULT", the targets, the time limit.
+  sc::Ref<sc::Text> Text_Kind, Text_Targets, Text_TimeLimit;
+  std::string ms_Kind, ms_Targets, ms_TimeLimit;
 
   static constexpr float kFadeSeconds = 1.0f;
   static constexpr const char* kFadeTween = "LevelDetails.Fade";

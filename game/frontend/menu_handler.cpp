@@ -1,12 +1,16 @@
 #include "game/frontend/menu_handler.h"
 
 #include "engine/audio/audio_listener.h"
+#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/platform/local_ad_service.h"
+#include "engine/platform/platform.h"
 #include "game/flow/sound_manager.h"
 #include "game/frontend/level_selection_handler.h"
 #include "game/frontend/menu_sounds.h"
+#include "game/frontend/upgrade_manager.h"
 #include "game/hud/page_anim_handler.h"
 #include "game/profile/static_variables.h"
 #include "game/services/ad_manager.h"
@@ -18,11 +22,8 @@ SC_DEFINE_METHODS(MenuHandler, sc::Component, SC_METHOD(MenuHandler, OnBtnClick)
                   SC_METHOD(MenuHandler, Call_LvlSel), SC_METHOD(MenuHandler, Call_DeerLevels),
                   SC_METHOD(MenuHandler, Call_WildLevels), SC_METHOD(MenuHandler, CallGotoUpgrade),
                   SC_METHOD(MenuHandler, GotoUpgrade), SC_METHOD(MenuHandler, checkForSoundButtons),
-                  SC_METHOD(MenuHandler, OnSignedInResponse), SC_METHOD(MenuHandler, OnSignedOutResponse));
-
-namespace {
-
-}  // namespace
+                  SC_METHOD(MenuHandler, OnSignedInResponse), SC_METHOD(MenuHandler, OnSignedOutResponse),
+                  SC_METHOD(MenuHandler, OnBackKey));
 
 void MenuHandler::Awake() { _instance = this; }
 
@@ -32,6 +33,27 @@ void MenuHandler::Start() {
   checkForSoundButtons();
   Check_PageEnable();
   menu_sounds::PlayMenuMusic();
+}
+
+void MenuHandler::Update() {
+  if (sc::Input::GetKeyDown(sc::KeyCode::Escape)) OnBackKey();
+}
+
+void MenuHandler::OnBackKey() {
+  if (const auto* ads = world().FindService<sc::LocalAdService>(); ads && ads->showing()) return;
+  if (mg_QuitConfirm && mg_QuitConfirm->activeSelf()) {
+    OnBtnClick("Btn_QuitNo");
+  } else if (_gUpgradeObj && _gUpgradeObj->activeSelf()) {
+    if (UpgradeManager* armoury = UpgradeManager::_instance.get()) armoury->OnBtnClick("Btn_Back");
+  } else if ((mg_LvlSel && mg_LvlSel->activeSelf()) || (mg_DeerLevelSel && mg_DeerLevelSel->activeSelf()) ||
+             (mg_WildLevelSel && mg_WildLevelSel->activeSelf())) {
+    OnBtnClick("Btn_LSBack");
+  } else if (pageShown_ != kMainPage) {
+    OnBtnClick("Btn_SetBack");
+  } else if (mg_QuitConfirm) {
+    menu_sounds::PlayClick();
+    SetActive(mg_QuitConfirm, true);
+  }
 }
 
 void MenuHandler::Check_PageEnable() {
@@ -59,6 +81,7 @@ void MenuHandler::Check_PageEnable() {
 void MenuHandler::StartPageSwitch(int ID) {
   // Two switches under way at once would each show their page at the end: keep only the newest.
   if (pageSwitch_ && world().routines().IsRunning(pageSwitch_)) StopCoroutine(pageSwitch_);
+  pageShown_ = ID;
   pageSwitch_ = StartCoroutine(Enable_UIObj(ID));
 }
 
@@ -90,6 +113,11 @@ void MenuHandler::OnBtnClick(std::string _str) {
     Call_LvlSel(false);
     Call_DeerLevels(false);
     Call_WildLevels(false);
+  } else if (_str == "Btn_QuitNo") {
+    SetActive(mg_QuitConfirm, false);
+  } else if (_str == "Btn_QuitYes") {
+    SetActive(mg_QuitConfirm, false);
+    sc::Platform::Quit();
   } else if (_str == "Btn_Sound") {
     if (Sound_Manager* sm = Sound_Manager::_instance.get()) sm->ChangeSoundState();
     Invoke("checkForSoundButtons", kLabelRefreshDelay);

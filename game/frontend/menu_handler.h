@@ -1,7 +1,11 @@
 #pragma once
 // The main menu of "0_Menu": opens the entry page (main page, or back to the mode selection or a
 // level list after a mission), switches menu pages by scale with their page animations, stores
-// the chosen mode, toggles the sound and hands over to the armoury under its own root.
+// the chosen mode, toggles the sound and hands over to the armoury under its own root. Esc (and
+// the phone's Back key, which arrives as Esc) steps back one page: armoury to its level list,
+// level list to the mode selection, mode selection and settings to the main page; on the main
+// page it asks whether to quit (mg_QuitConfirm, "Btn_QuitYes" / "Btn_QuitNo"), and again closes
+// that question. It does nothing while an advert is on screen.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +36,7 @@ class MenuHandler : public sc::Component {
   std::vector<sc::Ref<sc::Animator>> animators;  // highlight animations of the level buttons
   sc::Ref<sc::GameObject> _gMenuObj;     // root of the menu pages
   sc::Ref<sc::GameObject> _gUpgradeObj;  // root of the armoury
+  sc::Ref<sc::GameObject> mg_QuitConfirm;  // "quit the game?" panel, off until asked
 
   static constexpr int kMainPage = 0;
   static constexpr int kSettingsPage = 1;
@@ -40,6 +45,7 @@ class MenuHandler : public sc::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
 
   void OnBtnClick(std::string _str);
   void SelectMode(int _val);
@@ -54,6 +60,8 @@ class MenuHandler : public sc::Component {
   void checkForSoundButtons();
   void OnSignedInResponse();
   void OnSignedOutResponse();
+  // One step back, as Esc / Back does.
+  void OnBackKey();
 
   // The advert gate: 1 when this visit opened on the mode selection.
   int advertGate() const { return num; }
@@ -63,6 +71,7 @@ class MenuHandler : public sc::Component {
 
   int num = 0;
   uint64_t pageSwitch_ = 0;
+  int pageShown_ = kMainPage;
 };
 
 }  // namespace game

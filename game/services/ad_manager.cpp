@@ -17,10 +17,6 @@ SC_DEFINE_METHODS(AdManager, sc::Component, SC_METHOD(AdManager, ShowInterstitia
                   SC_METHOD(AdManager, Callminiad), SC_METHOD(AdManager, Hideminiad),
                   SC_METHOD(AdManager, Callnextscene), SC_METHOD(AdManager, RateUS));
 
-namespace {
-
-}  // namespace
-
 AdManager::AdManager() {
   const sc::DeploymentSettings& settings = sc::DeploymentSettings::Get();
   PackageName = settings.packageIdentifier;
@@ -44,7 +40,12 @@ void AdManager::Awake() {
   _instance = this;
   sc::DontDestroyOnLoad(&gameObject());
   SetActive(Miniad, false);
-  sc::LocalAdService::Current().Initialize([] {});
+  sc::LocalAdService& service = sc::LocalAdService::Current();
+  sc::AdServiceSettings caps = service.settings();
+  caps.interstitialCap = sc::DeploymentSettings::Get().interstitialCap;
+  caps.rewardedCap = sc::DeploymentSettings::Get().rewardedCap;
+  service.SetSettings(caps);
+  service.Initialize([] {});
   RequestRewarded();
   RequestInterstitial();
 }
@@ -89,6 +90,11 @@ void AdManager::ShowRewarded() {
   if (!_admobRewardedView->Show()) return;
   // The advert on screen keeps its own subscription, so its reward still arrives.
   RequestRewarded();
+}
+
+double AdManager::RewardedWaitSeconds() const {
+  if (_admobRewardedView && _admobRewardedView->IsLoaded()) return 0.0;
+  return sc::LocalAdService::Current().SecondsUntilAllowed(sc::AdFormat::Rewarded);
 }
 
 void AdManager::OnRewardedEarned(const sc::AdReward& /*args*/) {

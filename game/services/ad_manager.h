@@ -4,8 +4,8 @@
 // rotates the three buttons of the mini-advert panel and holds the remote settings delivered with
 // the promotion list. The first instance survives scene loads; any later one destroys itself.
 //
-// Unit identifiers, test mode, test devices, the package identifier and the store host come from
-// DeploymentSettings (content/data/deployment.json), never from code.
+// Unit identifiers, test mode, test devices, the advert frequency caps, the package identifier and
+// the store host come from DeploymentSettings (content/data/deployment.json), never from code.
 #include <string>
 
 #include "engine/core/component.h"
@@ -62,6 +62,9 @@ class AdManager : public sc::Component {
   bool PageAdvertsEnabled() const { return Adsinpagesnum == "1"; }
   // Which mini-advert button the next panel shows (1 to 3).
   int miniAdTurn() const { return adnum; }
+  // Seconds until the frequency caps let the next rewarded video load; 0 when one is loaded or
+  // only the load itself is pending.
+  double RewardedWaitSeconds() const;
   const sc::AdvertPtr& interstitialView() const { return _admobInterstitialView; }
   const sc::AdvertPtr& rewardedView() const { return _admobRewardedView; }
 

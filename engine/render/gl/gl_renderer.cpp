@@ -172,6 +172,8 @@ void GlRenderer::RenderFrame(int width, int height, const UiDrawList& ui, Render
     DrawCamera(*cam, width, height, stats);
     ++stats.cameras;
   }
+  // The interface after every camera, whatever their depths, with no depth test: panels always
+  // cover the first-person view, the held weapon included.
   DrawUi(ui, width, height, stats);
 
   meshes_.Collect();

@@ -6,6 +6,9 @@
 
 #include "content/loading/tip_list.h"
 #include "content/menu/menu_scene.h"
+#include "engine/anim/animator.h"
+#include "engine/core/input.h"
+#include "engine/platform/platform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/flow/loading_page.h"
@@ -100,20 +103,85 @@ TEST_F(MenuFlowTest, EachListHoldsThirtyItemsTappableExactlyWhenUnlocked) {
       EXPECT_EQ(select->gameObject().name(), kLevelButtonPrefix + std::to_string(n));
       EXPECT_EQ(sc::UiTestInput::CanTap(world, *select), n <= unlocked[mode]) << "level " << n;
     }
-    if (mode == 0) {
-      // A Dino card's picture shows that level's brief.
-      ScrollTo(*list, 12);
-      Step();
-      auto* picture = list->mlist_LvlImages[11]->GetComponent<sc::RectTransform>();
-      ASSERT_TRUE(sc::UiTestInput::TapWidget(world, *picture));
-      Step(2);
-      EXPECT_EQ(
-          sc::GameObject::Find("MenuCanvas/Menu/DinoLevels/MissionBrief/Text_LevelNum")->GetComponent<sc::Text>()->text,
-          "Mission 12");
-      EXPECT_EQ(StaticVariables::mi_CurrentLevel.get(), 12);
-    }
+    // Every list's card picture shows that level's brief and rings it; completed levels carry a tick.
+    const int chosen[3] = {12, 4, 1};
+    const int k = chosen[mode];
+    ScrollTo(*list, k);
+    Step();
+    sc::GameObject* picture = &list->mlist_LvlImages[static_cast<size_t>(k - 1)]->gameObject();
+    ASSERT_TRUE(sc::UiTestInput::TapWidget(world, *picture->GetComponent<sc::RectTransform>()));
+    Step(2);
+    const std::string brief = std::string("MenuCanvas/Menu/") + kLevelListPanels[mode] + "/MissionBrief/";
+    const auto text = [&](const char* name) { return sc::GameObject::Find(brief + name)->GetComponent<sc::Text>()->text; };
+    EXPECT_EQ(text("Text_LevelNum"), "Mission " + std::to_string(k));
+    const game::HuntMode hunt = game::HuntModeOf(mode);
+    EXPECT_EQ(text("Text_Kind"), StaticVariables::IsSniperLevel(hunt, k) ? "SNIPER" : "ASSAULT");
+    EXPECT_FALSE(text("Text_Targets").empty());
+    EXPECT_EQ(StaticVariables::CurrentLevelKey(hunt).get(), k);
+    EXPECT_TRUE(picture->GetComponent<sc::Animator>()->enabled()) << "the chosen card's ring pulses";
+    int ticks = 0;
+    for (const sc::Ref<sc::GameObject>& item : list->mlist_Levels) ticks += item->transform().Find("Completed") != nullptr;
+    EXPECT_EQ(ticks, unlocked[mode] - 1);
+
+    // The unlocked count stands clear of the scrolled cards.
+    const auto corners = [](sc::GameObject* g) { return g->GetComponent<sc::RectTransform>()->GetWorldCorners(); };
+    sc::GameObject* progress = sc::GameObject::Find(std::string("MenuCanvas/Menu/") + kLevelListPanels[mode] + "/Progress");
+    EXPECT_GT(corners(progress)[0].y, corners(&list->_scrRect->gameObject())[2].y);
+    EXPECT_EQ(progress->GetComponent<sc::Text>()->text, std::to_string(unlocked[mode]) + " / 30 UNLOCKED");
     TapMenu("Btn_LSBack");
   }
+}
+
+TEST_F(MenuFlowTest, BackKeyStepsBackOnePageAndAsksBeforeQuitting) {
+  sc::Platform::ClearQuitRequest();
+  OpenMenuAlone();
+  game::MenuHandler* menu = game::MenuHandler::_instance.get();
+  ASSERT_NE(menu, nullptr);
+  auto back = [&] {
+    world.input().Key(sc::KeyCode::Escape, true);
+    Step();
+    world.input().Key(sc::KeyCode::Escape, false);
+    Step();
+    StepSeconds(1.0f);
+  };
+  auto shownPage = [&] {
+    int shown = -1;
+    for (size_t i = 0; i < menu->mg_UIObjs.size(); ++i)
+      if (menu->mg_UIObjs[i]->transform().localScale().x == 1.0f) shown = static_cast<int>(i);
+    return shown;
+  };
+  TapMenu("Btn_Settings");
+  back();
+  EXPECT_EQ(shownPage(), game::MenuHandler::kMainPage);
+
+  TapMenu("Btn_Play");
+  TapMenu(kModeButtons[1]);
+  TapMenu("Btn_Level_1", 1.6f);
+  ASSERT_TRUE(menu->_gUpgradeObj->activeSelf());
+  back();
+  EXPECT_FALSE(menu->_gUpgradeObj->activeSelf()) << "armoury to its level list";
+  EXPECT_TRUE(menu->mg_DeerLevelSel->activeSelf());
+  back();
+  EXPECT_FALSE(menu->mg_DeerLevelSel->activeSelf()) << "level list to the modes";
+  EXPECT_EQ(shownPage(), game::MenuHandler::kModePage);
+  back();
+  EXPECT_EQ(shownPage(), game::MenuHandler::kMainPage);
+
+  ASSERT_TRUE(menu->mg_QuitConfirm);
+  EXPECT_FALSE(menu->mg_QuitConfirm->activeSelf());
+  back();
+  EXPECT_TRUE(menu->mg_QuitConfirm->activeSelf()) << "the main page asks first";
+  back();
+  EXPECT_FALSE(menu->mg_QuitConfirm->activeSelf()) << "a second Back keeps playing";
+  EXPECT_EQ(shownPage(), game::MenuHandler::kMainPage);
+  back();
+  TapMenu("Btn_QuitNo");
+  EXPECT_FALSE(menu->mg_QuitConfirm->activeSelf());
+  EXPECT_FALSE(sc::Platform::QuitRequested());
+  back();
+  TapMenu("Btn_QuitYes");
+  EXPECT_TRUE(sc::Platform::QuitRequested());
+  sc::Platform::ClearQuitRequest();
 }
 
 TEST_F(MenuFlowTest, FreeWorldGoesStraightToTheAssaultArmouryAndBackToTheModes) {

@@ -105,9 +105,11 @@ TEST_F(AssaultRigTest, EveryRifleBuildsACompleteWiredRig) {
     EXPECT_NEAR(s.reloadSound->length(), kAssaultReloadSeconds, 0.01f);
     EXPECT_NE(s.myAudioSource.get(), s.fireAudioSource.get());
     EXPECT_TRUE(s.fireAnim && s.reloadAnim && s.reloadClip);
-    ASSERT_EQ(s.GunMesh.size(), 6u);
+    // Every part hides in the aim view but the sight, the reticle there.
+    ASSERT_EQ(s.GunMesh.size(), 5u);
     bool magazineListed = false;
     for (const auto& part : s.GunMesh) {
+      EXPECT_NE(part->name(), "Sight");
       EXPECT_NE(part->GetComponent<sc::MeshRenderer>(), nullptr) << part->name();
       EXPECT_EQ(part->layer(), kWeaponLayer) << part->name();
       magazineListed = magazineListed || part == s.clipShell;

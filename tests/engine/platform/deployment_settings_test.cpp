@@ -23,7 +23,8 @@ TEST_F(DeploymentSettingsTest, LoadsAFileAndTheEnvironmentOverridesTheListAddres
   content.Write("data/deployment.json", R"({
     "packageIdentifier": "org.example.hunt", "productName": "Hunt", "storeHost": "store.example.org",
     "adverts": {"testMode": false, "interstitialUnitId": "unit-inter-123456", "rewardedUnitId": "unit-rew-654321",
-                "testDeviceIds": ["AAAABBBBCCCCDDDDEEEEFFFF00001111"]},
+                "testDeviceIds": ["AAAABBBBCCCCDDDDEEEEFFFF00001111"],
+                "interstitialCap": {"minIntervalSeconds": 90}, "rewardedCap": {"minIntervalSeconds": 180, "perDay": 10}},
     "promotionListUrl": "https://promo.example.org/Apps.xml"})");
   LogCapture log;
   ASSERT_TRUE(DeploymentSettings::Load());
@@ -36,6 +37,10 @@ TEST_F(DeploymentSettingsTest, LoadsAFileAndTheEnvironmentOverridesTheListAddres
   EXPECT_EQ(s.rewardedUnitId, "unit-rew-654321");
   EXPECT_EQ(s.testDeviceIds, std::vector<std::string>{"AAAABBBBCCCCDDDDEEEEFFFF00001111"});
   EXPECT_EQ(s.promotionListUrl, "https://promo.example.org/Apps.xml");
+  EXPECT_EQ(s.interstitialCap.minIntervalSeconds, 90.0f);
+  EXPECT_EQ(s.interstitialCap.perDay, 0);
+  EXPECT_EQ(s.rewardedCap.minIntervalSeconds, 180.0f);
+  EXPECT_EQ(s.rewardedCap.perDay, 10);
   EXPECT_EQ(s.StorePageUrl(), "https://store.example.org/store/apps/details?id=org.example.hunt");
   EXPECT_EQ(s.StoreSchemeUrl(), "market://details?id=org.example.hunt");
   // Advert identifiers never reach the log whole.
@@ -87,6 +92,9 @@ TEST_F(DeploymentSettingsTest, HostileFilesAreRefusedNamingTheField) {
       {R"({"adverts": {"testMode": -1e400}})", "adverts.testMode: number -1e400 is out of range"},
       {R"({"adverts": {"testMode": 3e9}})", "'adverts.testMode' must be true or false"},
       {R"({"productName": 7})", "'productName' must be a string"},
+      {R"({"adverts": {"rewardedCap": {"minIntervalSeconds": -1}}})", "'adverts.rewardedCap.minIntervalSeconds' must be"},
+      {R"({"adverts": {"rewardedCap": {"perDay": 2.5}}})", "'adverts.rewardedCap.perDay' must be a whole"},
+      {R"({"adverts": {"interstitialCap": 90}})", "'adverts.interstitialCap' must be an object"},
       {R"({"adverts": {"testDeviceIds": {}}})", "'adverts.testDeviceIds' must be a list"},
       {R"({"adverts": {"testDeviceIds": )" + std::string(10000, '[') + std::string(10000, ']') + "}}",
        "adverts.testDeviceIds[0][0]"},

@@ -126,6 +126,67 @@ TEST_F(LocalAdServiceTest, ForcedFailureAndFillRate) {
   EXPECT_EQ(filled, (std::vector<bool>{false, true, false, true}));
 }
 
+TEST_F(LocalAdServiceTest, IntervalCapHoldsTheNextLoadAndRefusesShowsPerFormat) {
+  AdServiceSettings settings = ads.settings();
+  settings.interstitialCap = {90.0f, 0};
+  ads.SetSettings(settings);
+  AdvertPtr first = ads.CreateInterstitial("unit-i");
+  AdvertPtr spare = ads.CreateInterstitial("unit-i");
+  AdvertPtr video = ads.CreateRewarded("unit-r");
+  for (const AdvertPtr& ad : {first, spare, video}) ad->Load({});
+  StepSeconds(0.5f);
+  ASSERT_TRUE(first->Show());
+  ads.CloseShowing();
+  EXPECT_FALSE(spare->Show());  // loaded before the cap began, still refused
+  EXPECT_DOUBLE_EQ(ads.SecondsUntilAllowed(AdFormat::Interstitial), 90.0);
+  EXPECT_TRUE(video->Show());  // the other format has its own cap
+  ads.CloseShowing();
+
+  AdvertPtr next = ads.CreateInterstitial("unit-i");
+  next->Load({});
+  StepSeconds(89.9f);
+  EXPECT_EQ(next->state(), Advert::State::Loading);
+  EXPECT_FALSE(spare->Show());
+  StepSeconds(0.2f);
+  EXPECT_TRUE(next->IsLoaded());
+  EXPECT_EQ(ads.SecondsUntilAllowed(AdFormat::Interstitial), 0.0);
+  EXPECT_TRUE(spare->Show());
+}
+
+TEST_F(LocalAdServiceTest, DailyCapCountsShowsInTheLast24HoursOnTheInjectedClock) {
+  AdServiceSettings settings = ads.settings();
+  settings.rewardedCap = {180.0f, 10};
+  ads.SetSettings(settings);
+  double now = 1000.0;
+  ads.SetClock([&now] { return now; });
+  auto loadAndShow = [&] {
+    AdvertPtr ad = ads.CreateRewarded("unit-r");
+    ad->Load({});
+    StepSeconds(0.5f);
+    const bool shown = ad->Show();
+    ads.CloseShowing();
+    return shown;
+  };
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_TRUE(loadAndShow()) << i;
+    now += 179.0;
+    if (i < 9) {
+      EXPECT_NEAR(ads.SecondsUntilAllowed(AdFormat::Rewarded), 1.0, 1e-9) << i;
+    }
+    now += 1.0;
+  }
+  // Ten shows from 1000 s to 2620 s: the eleventh waits until the first leaves the day.
+  EXPECT_NEAR(ads.SecondsUntilAllowed(AdFormat::Rewarded), 86400.0 - 1800.0, 1e-6);
+  AdvertPtr held = ads.CreateRewarded("unit-r");
+  held->Load({});
+  StepSeconds(1.0f);
+  EXPECT_EQ(held->state(), Advert::State::Loading);
+  now = 1000.0 + 86400.0;
+  Step();
+  EXPECT_TRUE(held->IsLoaded());
+  EXPECT_TRUE(held->Show());
+}
+
 TEST_F(LocalAdServiceTest, DestroyedWhileLoadingRaisesNothing) {
   AdvertPtr ad = ads.CreateInterstitial("unit-i");
   Watch(ad);

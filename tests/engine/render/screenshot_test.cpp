@@ -26,7 +26,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen_bleed_effect.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/immediate_gui.h"
+#include "engine/ui/ui_factory.h"
 
 namespace sc {
 namespace {
@@ -236,6 +238,21 @@ TEST_F(ScreenshotTest, ImageEffectsChangeTheWorldButNotTheInterface) {
   // The interface is drawn after the effects.
   const Vector2 marker = CanvasPoint(150, 150);
   EXPECT_TRUE(Near(adjusted.At(marker.x, marker.y), RenderTestLayout::kMarkerColor));
+}
+
+TEST_F(ScreenshotTest, InterfaceCoversEveryCameraWhateverItsDepth) {
+  // A pause-like panel over the held weapon, whose camera draws last among a deep stack.
+  const Color cover(0.9f, 0.2f, 0.8f, 1.0f);
+  const Shot s = Take("cover", [&](World&) {
+    for (Camera* c : Camera::allCameras())
+      if (c->depth > 0) c->depth = 1000.0f;
+    sc::Canvas* canvas = sc::UiFactory::CreateCanvas("Pause", -5);
+    sc::UiFactory::CreateImage("Panel", &canvas->gameObject(), sc::UiPlacement::Fill(), cover);
+  });
+  ASSERT_EQ(s.code, 0);
+  ASSERT_GT(s.weaponOnScreen.x, 640.0f);
+  for (const Vector2 p : {s.weaponOnScreen, Vector2(640, 360), Vector2(5, 5)})
+    EXPECT_TRUE(Near(s.At(p.x, p.y), cover)) << p.x << ", " << p.y;
 }
 
 // A red ball in the middle of the view, in the given render queue, seen through an image

@@ -124,5 +124,26 @@ TEST_F(LevelDetailsTest, ChoosingALevelMovesTheHighlightAndALockedOneOnlyDecides
   EXPECT_EQ(second->Text_LevelNum->text, "Mission 2");
 }
 
+TEST_F(LevelDetailsTest, ADeerCardUsesTheDeerCountsTablesAndMissionTexts) {
+  StaticVariables::mi_UnlockedLevels = 1;
+  StaticVariables::mi_UnlockedDeerLevels = 9;
+  StaticVariables::mi_CurrentLevel = 1;
+  LevelDetails* newest = Button(9);
+  newest->mode = HuntMode::Deer;
+  newest->Text_Kind = Make("Kind", panel_)->AddComponent<sc::Text>();
+  newest->ms_Kind = "ASSAULT";
+  LevelDetails* locked = Button(10);
+  locked->mode = HuntMode::Deer;
+  Step();
+  EXPECT_EQ(PictureOf(*newest), unlocked_);
+  EXPECT_EQ(PictureOf(*locked), locked_);
+  EXPECT_TRUE(Highlighted(*newest));
+  EXPECT_EQ(StaticVariables::mi_CurrentDeerLevel, 9);
+  EXPECT_EQ(StaticVariables::mi_CurrentLevel, 1) << "the Dino level stays";
+  EXPECT_EQ(StaticVariables::mi_Guntype, game::GunKindOf(2)) << "Deer level 9 is an assault mission";
+  EXPECT_EQ(panelImage_->color, newest->clr_Assault);
+  EXPECT_EQ(newest->Text_Kind->text, "ASSAULT");
+}
+
 }  // namespace
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/local_ad_service.h"
+#include "engine/ui/text.h"
 #include "game/services/show_interstitial_ad_button.h"
 #include "game/services/show_rewarded_ad_button.h"
 #include "tests/game/services/services_fixture.h"
@@ -157,6 +158,42 @@ TEST_F(AdManagerTest, EachWatchedRewardedVideoPays1000CoinsOnce) {
   ads->ShowRewarded();  // the replacement loaded meanwhile
   StepSeconds(5.1f);
   EXPECT_EQ(Coins(), 2250);
+}
+
+TEST_F(AdManagerTest, CappedRewardedPressPaysNothingAndTheButtonSaysWhenTheNextIsReady) {
+  sc::DeploymentSettings capped = test::TestSettings();
+  capped.rewardedCap = {180.0f, 10};
+  sc::DeploymentSettings::Set(capped);
+  MakeAdManager();
+  sc::GameObject* button = Make("Btn_FreeCash");
+  auto* click = button->AddComponent<sc::Button>();
+  button->AddComponent<ShowRewardedAdButton>();
+  auto* label = Make("Label", button)->AddComponent<sc::Text>();
+  label->text = "FREE COINS";
+  StepSeconds(kLoadSeconds);
+
+  click->onClick.Invoke();
+  StepSeconds(5.1f);
+  service().CloseShowing();
+  Step();
+  EXPECT_EQ(Coins(), 1000);
+  EXPECT_EQ(label->text, "NEXT VIDEO 2:55");
+
+  click->onClick.Invoke();  // no video yet: nothing is shown or paid
+  EXPECT_EQ(service().showing(), nullptr);
+  StepSeconds(60.5f, 0.25f);
+  EXPECT_EQ(label->text, "NEXT VIDEO 1:55");
+  StepSeconds(115.0f, 0.25f);
+  EXPECT_EQ(label->text, "FREE COINS");
+  click->onClick.Invoke();
+  StepSeconds(5.1f);
+  EXPECT_EQ(Coins(), 2000);
+}
+
+TEST(RewardedWaitLabel, RoundsUpAndShowsHoursWhenLong) {
+  EXPECT_EQ(ShowRewardedAdButton::WaitLabel(0.2), "NEXT VIDEO 0:01");
+  EXPECT_EQ(ShowRewardedAdButton::WaitLabel(179.5), "NEXT VIDEO 3:00");
+  EXPECT_EQ(ShowRewardedAdButton::WaitLabel(84600.0), "NEXT VIDEO 23:30:00");
 }
 
 TEST_F(AdManagerTest, AdvertButtonsShowTheirKindOnClick) {
