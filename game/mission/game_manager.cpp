@@ -167,6 +167,8 @@ void GameManager::Set_InitialProperties() {
       AssignLevelInfo(mode, level);
       if (scr_LevelInfo) scr_LevelInfo->AssignPlayer();
       if (AssaultMovement::_instance) AssaultMovement::_instance->mg_CurrentPlayer = rig;
+      // The assault tips come with the first assault mission, on the Dino level key in every mode.
+      if (SV::mi_CurrentLevel == 2 && hud) hud->Show_Tuto(1, true);
       SetActive(mg_BtnReload, true);
       ShowMiniMap();
     }

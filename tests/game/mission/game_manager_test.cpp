@@ -105,6 +105,24 @@ TEST_F(GameManagerTest, AStoredGunOutsideTheRigsArmsGunOne) {
   }
 }
 
+TEST_F(GameManagerTest, TheAssaultTipsComeWithTheSecondDinoLevelKey) {
+  // An assault mission on the Dino level key 2 opens the assault tips, whatever the mode.
+  struct Case { HuntMode mode; int dinoLevel; bool shown; };
+  for (const Case& c : {Case{HuntMode::Dino, 2, true}, Case{HuntMode::Dino, 3, false},
+                        Case{HuntMode::Deer, 2, true}}) {
+    Build(2, c.dinoLevel);
+    SV::_iSelectedMode = c.mode;
+    hud->mg_Tuto = {Make("SniperTuto"), Make("AssaultTuto")};
+    for (auto& panel : hud->mg_Tuto) panel->SetActive(false);
+    gm->Set_InitialProperties();
+    EXPECT_TRUE(gm->Is_Assault);
+    EXPECT_EQ(hud->mg_Tuto[1]->activeSelf(), c.shown) << HuntModeName(c.mode) << " " << c.dinoLevel;
+    EXPECT_FALSE(hud->mg_Tuto[0]->activeSelf());
+    gm->CheckFire(true);
+    EXPECT_FALSE(hud->mg_Tuto[1]->activeSelf()) << "the first shot puts the tips away";
+  }
+}
+
 TEST_F(GameManagerTest, ForestThemePlaysInAnUnlistedScene) {
   Build(1);
   // The test scene's name matches none of the listed mission scenes.
