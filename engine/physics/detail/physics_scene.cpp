@@ -25,6 +25,19 @@ bool SameScale(const Vector3& a, const Vector3& b) {
          d.z <= 1e-5f * (1.0f + std::fabs(a.z));
 }
 
+// A collider's layer bit; a layer outside 0..31 counts as every layer (the contact pass still
+// needs its collider, and no query accepts it).
+uint32_t LayerBit(const ColliderProxy& p) {
+  const int layer = p.owner->gameObject().layer();
+  return layer >= 0 && layer < 32 ? 1u << layer : ~0u;
+}
+
+void Rearm(ColliderProxy& p) {
+  p.moved = false;
+  // Reading the world values again re-arms the transform's listeners for its next change.
+  p.owner->transform().localToWorldMatrix();
+}
+
 bool CanJoinBody(const Collider& c) {
   return !c.isTrigger() && (c.kind() == Collider::Kind::Box || c.kind() == Collider::Kind::Sphere ||
                             c.kind() == Collider::Kind::Capsule);
@@ -294,7 +307,7 @@ void PhysicsScene::SyncCollider(ColliderProxy& p) {
 void PhysicsScene::WakeBodiesTouching(const btVector3& mn, const btVector3& mx) {
   const btVector3 pad(0.05f, 0.05f, 0.05f);
   for (BodyProxy* b : bodies_) {
-    if (!b->inBullet || b->body->isActive()) continue;
+    if (!b->inBullet || b->children.empty() || b->body->isActive()) continue;
     btVector3 bmin, bmax;
     b->body->getAabb(bmin, bmax);
     if (TestAabbAgainstAabb2(mn - pad, mx + pad, bmin, bmax)) b->body->activate(true);
@@ -464,6 +477,7 @@ void PhysicsScene::ColliderMoved(ColliderProxy& p) {
   if (p.moved) return;
   p.moved = true;
   movedColliders_.push_back(&p);
+  movedLayers_ |= LayerBit(p);
 }
 
 void PhysicsScene::BodyMoved(BodyProxy& b) {
@@ -472,13 +486,14 @@ void PhysicsScene::BodyMoved(BodyProxy& b) {
   movedBodies_.push_back(&b);
 }
 
-void PhysicsScene::Sync() {
-  if (dirty_)
+void PhysicsScene::Sync(uint32_t layers) {
+  if (dirty_) {
     SyncAll();
-  else if (!movedColliders_.empty() || !movedBodies_.empty())
-    SyncMoved();
-  else
-    return;
+  } else {
+    if (movedColliders_.empty() || !(MovedLayers() & layers)) layers = 0;
+    if (!layers && movedBodies_.empty()) return;
+    SyncMoved(layers);
+  }
   // A scene that was just built: rebuild the broadphase trees top-down for fast ray casts.
   if (addedSinceOptimize_ >= kOptimizeAfterAdds &&
       addedSinceOptimize_ * kOptimizeAfterShare >= static_cast<int>(colliders_.size())) {
@@ -490,7 +505,23 @@ void PhysicsScene::Sync() {
 void PhysicsScene::NoteSleepers() {
   anySleeping_ = false;
   for (BodyProxy* b : bodies_)
-    if (b->inBullet && !b->body->isActive()) anySleeping_ = true;
+    if (b->inBullet && !b->children.empty() && !b->body->isActive()) anySleeping_ = true;
+}
+
+uint32_t PhysicsScene::MovedLayers() {
+  if (movedLayersAt_ != GameObject::layerChanges()) {
+    movedLayersAt_ = GameObject::layerChanges();
+    movedLayers_ = 0;
+    for (const ColliderProxy* p : movedColliders_) movedLayers_ |= LayerBit(*p);
+  }
+  return movedLayers_;
+}
+
+bool PhysicsScene::ContactsWanted() const {
+  if (triggersInBullet_ > 0) return true;
+  for (const BodyProxy* b : bodies_)
+    if (b->inBullet && !b->children.empty()) return true;
+  return false;
 }
 
 void PhysicsScene::SyncAll() {
@@ -503,37 +534,55 @@ void PhysicsScene::SyncAll() {
     if (p.inBullet) SyncCollider(p);
   }
   for (BodyProxy* b : bodies_) SyncBody(*b);
-  ClearMoved();
+  for (ColliderProxy* p : movedColliders_) Rearm(*p);
+  movedColliders_.clear();
+  movedLayers_ = 0;
+  ClearMovedBodies();
 }
 
-void PhysicsScene::SyncMoved() {
+void PhysicsScene::SyncMoved(uint32_t layers) {
   NoteSleepers();
-  for (ColliderProxy* p : movedColliders_)
-    if (p->inBullet) SyncCollider(*p);
+  if (layers) {
+    // The colliders on other layers stay queued.
+    size_t kept = 0;
+    uint32_t keptLayers = 0;
+    for (ColliderProxy* p : movedColliders_) {
+      const uint32_t bit = LayerBit(*p);
+      if (!(bit & layers)) {
+        movedColliders_[kept++] = p;
+        keptLayers |= bit;
+        continue;
+      }
+      if (p->inBullet) SyncCollider(*p);
+      Rearm(*p);
+    }
+    movedColliders_.resize(kept);
+    movedLayers_ = keptLayers;
+    movedLayersAt_ = GameObject::layerChanges();
+  }
   for (BodyProxy* b : movedBodies_) SyncBody(*b);
-  ClearMoved();
+  ClearMovedBodies();
 }
 
-void PhysicsScene::ClearMoved() {
+void PhysicsScene::ClearMovedBodies() {
   // Reading the world values again re-arms each transform's listeners for its next change.
-  for (ColliderProxy* p : movedColliders_) {
-    p->moved = false;
-    p->owner->transform().localToWorldMatrix();
-  }
   for (BodyProxy* b : movedBodies_) {
     b->moved = false;
     b->owner->transform().localToWorldMatrix();
   }
-  movedColliders_.clear();
   movedBodies_.clear();
 }
 
 void PhysicsScene::Step(float dt) {
-  Sync();
+  if (dirty_) Sync();
+  // Pairs matter only to triggers and to dynamic bodies with colliders. Without either, colliders
+  // play no part in the step: the moved ones wait for a query on their layers.
+  const bool contacts = ContactsWanted();
+  Sync(contacts ? ~0u : 0u);
   for (BodyProxy* b : bodies_)
     if (b->inBullet) PushBody(*b, dt);
-  // Pairs matter only to dynamic bodies and triggers; without either the step has nothing to do.
   if (world_->hasDynamicBodies()) {
+    world_->SetDetectContacts(contacts);
     world_->stepSimulation(dt, 0);  // exactly one internal step of dt
     for (BodyProxy* b : bodies_)
       if (b->inBullet) PullBody(*b);

@@ -187,6 +187,19 @@ TEST_F(RigidbodyTest, ABodyWithoutCollidersStillFalls) {
   EXPECT_LT(g->transform().position().y, 9.0f);
 }
 
+// A body without colliders touches nothing, but a body with one still rests on the floor beside it.
+TEST_F(RigidbodyTest, ABodyWithoutCollidersLeavesTheOthersTheirContacts) {
+  MakeBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* flyer = Make("flyer");
+  flyer->transform().SetPosition({5, 2, 0});
+  flyer->AddComponent<Rigidbody>();
+  GameObject* ball = MakeSphere("ball", {0, 2, 0}, 0.5f);
+  ball->AddComponent<Rigidbody>();
+  FixedSteps(100);
+  EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
+  EXPECT_LT(flyer->transform().position().y, -10.0f) << "through the floor";
+}
+
 // The step writes a dynamic body's pose to its transform; code that moves the transform later
 // still teleports the body, with or without colliders.
 TEST_F(RigidbodyTest, MovingAFallingBodyByCodeTeleportsIt) {
