@@ -32,7 +32,8 @@ uint32_t LayerBit(const ColliderProxy& p) {
   return layer >= 0 && layer < 32 ? 1u << layer : ~0u;
 }
 
-void Rearm(ColliderProxy& p) {
+template <class Proxy>
+void Rearm(Proxy& p) {
   p.moved = false;
   // Reading the world values again re-arms the transform's listeners for its next change.
   p.owner->transform().localToWorldMatrix();
@@ -229,6 +230,7 @@ void PhysicsScene::AddStandalone(ColliderProxy& p) {
   p.object.forceActivationState(ISLAND_SLEEPING);
   world_->addCollisionObject(&p.object, c.isTrigger() ? kGroupTrigger : kGroupCollider,
                              btBroadphaseProxy::AllFilter);
+  shapeLayersStale_ = true;
   p.inBullet = true;
   p.inBulletAsTrigger = c.isTrigger();
   if (p.inBulletAsTrigger) ++triggersInBullet_;
@@ -238,6 +240,7 @@ void PhysicsScene::AddStandalone(ColliderProxy& p) {
 
 void PhysicsScene::RemoveStandalone(ColliderProxy& p) {
   world_->removeCollisionObject(&p.object);
+  shapeLayersStale_ = true;
   p.inBullet = false;
   if (p.inBulletAsTrigger) --triggersInBullet_;
   p.inBulletAsTrigger = false;
@@ -320,6 +323,7 @@ void PhysicsScene::RemoveBodyFromBullet(BodyProxy& b) {
   if (!b.inBullet) return;
   world_->removeRigidBody(b.body.get());
   b.inBullet = false;
+  shapeLayersStale_ = true;
 }
 
 void PhysicsScene::RebuildBody(BodyProxy& b) {
@@ -376,6 +380,7 @@ void PhysicsScene::RebuildBody(BodyProxy& b) {
   b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
   b.body->updateInertiaTensor();
   world_->addRigidBody(b.body.get(), kGroupDynamic, btBroadphaseProxy::AllFilter);
+  shapeLayersStale_ = true;
   b.inBullet = true;
   b.shapeDirty = false;
   b.stateDirty = true;
@@ -486,13 +491,16 @@ void PhysicsScene::BodyMoved(BodyProxy& b) {
   movedBodies_.push_back(&b);
 }
 
-void PhysicsScene::Sync(uint32_t layers) {
+void PhysicsScene::Sync(uint32_t layers, bool allBodies) {
   if (dirty_) {
     SyncAll();
   } else {
     if (movedColliders_.empty() || !(MovedLayers() & layers)) layers = 0;
-    if (!layers && movedBodies_.empty()) return;
-    SyncMoved(layers);
+    const bool bodies = std::any_of(movedBodies_.begin(), movedBodies_.end(), [&](const BodyProxy* b) {
+      return allBodies || !b->children.empty();
+    });
+    if (!layers && !bodies) return;
+    SyncMoved(layers, allBodies);
   }
   // A scene that was just built: rebuild the broadphase trees top-down for fast ray casts.
   if (addedSinceOptimize_ >= kOptimizeAfterAdds &&
@@ -515,6 +523,22 @@ uint32_t PhysicsScene::MovedLayers() {
     for (const ColliderProxy* p : movedColliders_) movedLayers_ |= LayerBit(*p);
   }
   return movedLayers_;
+}
+
+uint32_t PhysicsScene::ShapeLayers() {
+  if (shapeLayersStale_ || shapeLayersAt_ != GameObject::layerChanges()) {
+    shapeLayersStale_ = false;
+    shapeLayersAt_ = GameObject::layerChanges();
+    shapeLayers_ = 0;
+    for (const ColliderProxy* p : colliders_)
+      if (p->inBullet && p->owner->kind() != Collider::Kind::Terrain) shapeLayers_ |= LayerBit(*p);
+    for (const BodyProxy* b : bodies_)
+      if (b->inBullet && !b->children.empty()) {
+        const int layer = b->owner->gameObject().layer();
+        shapeLayers_ |= layer >= 0 && layer < 32 ? 1u << layer : ~0u;
+      }
+  }
+  return shapeLayers_;
 }
 
 bool PhysicsScene::ContactsWanted() const {
@@ -540,7 +564,7 @@ void PhysicsScene::SyncAll() {
   ClearMovedBodies();
 }
 
-void PhysicsScene::SyncMoved(uint32_t layers) {
+void PhysicsScene::SyncMoved(uint32_t layers, bool allBodies) {
   NoteSleepers();
   if (layers) {
     // The colliders on other layers stay queued.
@@ -560,16 +584,21 @@ void PhysicsScene::SyncMoved(uint32_t layers) {
     movedLayers_ = keptLayers;
     movedLayersAt_ = GameObject::layerChanges();
   }
-  for (BodyProxy* b : movedBodies_) SyncBody(*b);
-  ClearMovedBodies();
+  // A body without a collider matters only to the step: queries leave it queued.
+  size_t kept = 0;
+  for (BodyProxy* b : movedBodies_) {
+    if (!allBodies && b->children.empty()) {
+      movedBodies_[kept++] = b;
+      continue;
+    }
+    SyncBody(*b);
+    Rearm(*b);
+  }
+  movedBodies_.resize(kept);
 }
 
 void PhysicsScene::ClearMovedBodies() {
-  // Reading the world values again re-arms each transform's listeners for its next change.
-  for (BodyProxy* b : movedBodies_) {
-    b->moved = false;
-    b->owner->transform().localToWorldMatrix();
-  }
+  for (BodyProxy* b : movedBodies_) Rearm(*b);
   movedBodies_.clear();
 }
 
@@ -578,7 +607,7 @@ void PhysicsScene::Step(float dt) {
   // Pairs matter only to triggers and to dynamic bodies with colliders. Without either, colliders
   // play no part in the step: the moved ones wait for a query on their layers.
   const bool contacts = ContactsWanted();
-  Sync(contacts ? ~0u : 0u);
+  Sync(contacts ? ~0u : 0u, true);
   for (BodyProxy* b : bodies_)
     if (b->inBullet) PushBody(*b, dt);
   if (world_->hasDynamicBodies()) {

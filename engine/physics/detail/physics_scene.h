@@ -48,10 +48,11 @@ class PhysicsScene {
   // Moves the Bullet body of a dynamic Rigidbody to its transform at once.
   void TeleportBody(Rigidbody& b);
 
-  // Brings Bullet up to date: everything after a change besides transforms, else the bodies and
-  // the colliders on `layers` (a mask) whose transforms moved since the last sync. Moved colliders
-  // on other layers wait for a sync that asks for them: a query only sees its own layers.
-  void Sync(uint32_t layers = ~0u);
+  // Brings Bullet up to date: everything after a change besides transforms, else the colliders
+  // on `layers` (a mask) and the bodies whose transforms moved since the last sync. Moved
+  // colliders on other layers, and without `allBodies` the bodies without a collider (no query
+  // meets them), wait for a sync that asks for them.
+  void Sync(uint32_t layers = ~0u, bool allBodies = true);
   void Step(float dt);
   // From the proxies' transform listeners: queue for the next sync.
   void ColliderMoved(ColliderProxy& p);
@@ -81,11 +82,13 @@ class PhysicsScene {
 
  private:
   void SyncAll();
-  void SyncMoved(uint32_t layers);
+  void SyncMoved(uint32_t layers, bool allBodies);
   void ClearMovedBodies();
   void NoteSleepers();
   // The layers of the queued colliders (looked at again after any layer change).
   uint32_t MovedLayers();
+  // The layers a ray can meet anything but terrain on (looked at again after any change).
+  uint32_t ShapeLayers();
   // Some contact matters this step: a trigger or a dynamic body with a collider is in Bullet.
   bool ContactsWanted() const;
   void RefreshAttachment(ColliderProxy& p);
@@ -126,6 +129,9 @@ class PhysicsScene {
   std::vector<BodyProxy*> movedBodies_;
   uint32_t movedLayers_ = 0;         // layer bits of movedColliders_
   uint64_t movedLayersAt_ = 0;       // GameObject::layerChanges() when movedLayers_ was built
+  uint32_t shapeLayers_ = 0;         // see ShapeLayers
+  uint64_t shapeLayersAt_ = 0;
+  bool shapeLayersStale_ = true;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   bool dirty_ = true;  // something besides transforms changed
   int addedSinceOptimize_ = 0;

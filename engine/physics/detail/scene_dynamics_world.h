@@ -23,11 +23,11 @@ class SceneDynamicsWorld final : public btDiscreteDynamicsWorld {
   void saveKinematicState(btScalar) override {}
 
   // Off: the step moves the bodies without looking for contacts (none of them has a shape to
-  // touch anything with, and there is no trigger).
+  // touch anything with, and there is no trigger). Every body is then an island of its own.
   void SetDetectContacts(bool on) { detectContacts_ = on; }
-  void performDiscreteCollisionDetection() override {
-    if (detectContacts_) btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
-  }
+  void performDiscreteCollisionDetection() override;
+  void calculateSimulationIslands() override;
+  void solveConstraints(btContactSolverInfo& info) override;
 
   // The contact pass of a step, for a step with no dynamic body to move.
   void DetectContacts(btScalar dt) {
@@ -41,6 +41,7 @@ class SceneDynamicsWorld final : public btDiscreteDynamicsWorld {
 
  private:
   bool detectContacts_ = true;
+  btAlignedObjectArray<btCollisionObject*> awake_;
 };
 
 }  // namespace sc::detail

@@ -265,7 +265,7 @@ bool PhysicsScene::CastSegment(const Vector3& origin, const Vector3& direction, 
                                uint32_t layers, RaySegment& seg) {
   const float len = glm::length(direction);
   if (!(len > 1e-12f) || !(maxDistance > 0.0f) || colliders_.empty()) return false;
-  Sync(layers);
+  Sync(layers, false);
   const Vector3 dir = direction / len;
   float enter = 0.0f;
   if (!ClipRay(origin, dir, maxDistance, enter, seg.t1) || !(seg.t1 - enter > 1e-6f)) return false;
@@ -286,9 +286,12 @@ bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& direction, floa
   // Terrain first: its hit shortens the ray the broadphase walks.
   for (ColliderProxy* p : terrains_)
     if (filter.Accept(&p->object)) q.TestTerrain(static_cast<const TerrainCollider&>(*p->owner));
-  const float upTo = q.hasBest ? std::min(1.0f, q.best.fraction * 1.0001f + 1e-6f) : 1.0f;
-  q.Prepare(upTo);
-  broadphase_->rayTest(ToBt(seg.from), q.PointAt(upTo), q);
+  // Then the rest, unless the mask leaves nothing but terrain to meet.
+  if (uint32_t(mask) & ShapeLayers()) {
+    const float upTo = q.hasBest ? std::min(1.0f, q.best.fraction * 1.0001f + 1e-6f) : 1.0f;
+    q.Prepare(upTo);
+    broadphase_->rayTest(ToBt(seg.from), q.PointAt(upTo), q);
+  }
   if (!q.hasBest) return false;
   const float f = q.best.fraction;
   hit =
@@ -305,8 +308,10 @@ void PhysicsScene::RaycastAll(const Vector3& origin, const Vector3& direction, f
   RayQuery q(ToBt(seg.from), ToBt(seg.to), filter, true);
   for (ColliderProxy* p : terrains_)
     if (filter.Accept(&p->object)) q.TestTerrain(static_cast<const TerrainCollider&>(*p->owner));
-  q.Prepare(1.0f);
-  broadphase_->rayTest(ToBt(seg.from), ToBt(seg.to), q);
+  if (uint32_t(mask) & ShapeLayers()) {
+    q.Prepare(1.0f);
+    broadphase_->rayTest(ToBt(seg.from), ToBt(seg.to), q);
+  }
   // One hit per collider: its nearest.
   std::unordered_map<Collider*, size_t> nearest;
   std::vector<RayQuery::Hit> kept;
@@ -330,7 +335,7 @@ void PhysicsScene::OverlapSphere(const Vector3& center, float radius, int mask, 
                                  std::vector<Collider*>& out) {
   out.clear();
   if (!(radius > 0.0f) || colliders_.empty()) return;
-  Sync(uint32_t(mask));
+  Sync(uint32_t(mask), false);
   btSphereShape sphere(radius);
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);
