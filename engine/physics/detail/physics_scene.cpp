@@ -416,7 +416,9 @@ void PhysicsScene::TeleportBody(Rigidbody& rb) {
   const btTransform pose = ToBt(t.position() + t.rotation() * b.centerOfMass, t.rotation());
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
-  world_->updateSingleAabb(b.body.get());
+  // A body without a collider has nothing for a query to meet, and a step that looks for contacts
+  // brings its box up to date first.
+  if (!b.children.empty()) world_->updateSingleAabb(b.body.get());
   b.body->activate(true);
   b.writtenStamp = t.changeStamp();
 }
@@ -473,7 +475,7 @@ void PhysicsScene::PullBody(BodyProxy& b) {
   t.SetPositionAndRotation(FromBt(pose.getOrigin()) - rot * b.centerOfMass, rot);
   b.writtenStamp = t.changeStamp();
   // Queries before the next step see the new pose.
-  world_->updateSingleAabb(&body);
+  if (!b.children.empty()) world_->updateSingleAabb(&body);
 }
 
 // ---- the step -------------------------------------------------------------------------------
