@@ -25,12 +25,13 @@ bool SameScale(const Vector3& a, const Vector3& b) {
          d.z <= 1e-5f * (1.0f + std::fabs(a.z));
 }
 
-// A collider's layer bit; a layer outside 0..31 counts as every layer (the contact pass still
-// needs its collider, and no query accepts it).
-uint32_t LayerBit(const ColliderProxy& p) {
-  const int layer = p.owner->gameObject().layer();
+// An object's layer bit; a layer outside 0..31 counts as every layer (the contact pass still
+// needs its colliders, and no query accepts them).
+uint32_t LayerBit(const GameObject& g) {
+  const int layer = g.layer();
   return layer >= 0 && layer < 32 ? 1u << layer : ~0u;
 }
+uint32_t LayerBit(const ColliderProxy& p) { return LayerBit(p.owner->gameObject()); }
 
 template <class Proxy>
 void Rearm(Proxy& p) {
@@ -248,7 +249,7 @@ void PhysicsScene::RemoveStandalone(ColliderProxy& p) {
 }
 
 void PhysicsScene::RebuildShape(ColliderProxy& p) {
-  const bool wasIn = p.inBullet;
+  const bool wasIn = p.inBullet, layersStale = shapeLayersStale_;
   if (wasIn) RemoveStandalone(p);
   if (p.compound) {
     RemoveBodyFromBullet(*p.compound);
@@ -260,7 +261,10 @@ void PhysicsScene::RebuildShape(ColliderProxy& p) {
   p.localOrigin = origin;
   p.scale = scale;
   p.shapeDirty = false;
-  if (wasIn) AddStandalone(p);
+  if (wasIn) {
+    AddStandalone(p);
+    shapeLayersStale_ = layersStale;  // the same collider is back: the layers are as they were
+  }
 }
 
 void PhysicsScene::RefreshAttachment(ColliderProxy& p) {
@@ -535,10 +539,7 @@ uint32_t PhysicsScene::ShapeLayers() {
     for (const ColliderProxy* p : colliders_)
       if (p->inBullet && p->owner->kind() != Collider::Kind::Terrain) shapeLayers_ |= LayerBit(*p);
     for (const BodyProxy* b : bodies_)
-      if (b->inBullet && !b->children.empty()) {
-        const int layer = b->owner->gameObject().layer();
-        shapeLayers_ |= layer >= 0 && layer < 32 ? 1u << layer : ~0u;
-      }
+      if (b->inBullet && !b->children.empty()) shapeLayers_ |= LayerBit(b->owner->gameObject());
   }
   return shapeLayers_;
 }
