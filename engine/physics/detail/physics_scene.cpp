@@ -18,6 +18,11 @@ constexpr float kTouchTolerance = 1e-4f;
 // rebuilt (a few creatures joining a built level are not worth a rebuild of thousands of boxes).
 constexpr int kOptimizeAfterAdds = 32;
 constexpr int kOptimizeAfterShare = 4;
+// A moved collider's broadphase box is this much larger than the collider on every side, so a
+// collider that keeps moving a little (a creature's bone) finds a new place in the broadphase
+// trees only every few frames. Everything behind the broadphase tests the shapes themselves.
+// Triggers keep tight boxes: each pair they gain is a narrow-phase test every step.
+constexpr float kMovedBoxSlack = 0.3f;
 
 bool SameScale(const Vector3& a, const Vector3& b) {
   const Vector3 d = glm::abs(a - b);
@@ -300,7 +305,7 @@ void PhysicsScene::SyncCollider(ColliderProxy& p) {
   const bool wake = anySleeping_ && !p.owner->isTrigger();
   if (wake) p.object.getCollisionShape()->getAabb(p.object.getWorldTransform(), oldMin, oldMax);
   p.object.setWorldTransform(WorldTransformOf(p));
-  world_->updateSingleAabb(&p.object);
+  UpdateMovedBox(p);
   if (wake) {
     // Bodies asleep on or against it wake up and feel the change.
     btVector3 mn, mx;
@@ -309,6 +314,23 @@ void PhysicsScene::SyncCollider(ColliderProxy& p) {
     mx.setMax(oldMax);
     WakeBodiesTouching(mn, mx);
   }
+}
+
+void PhysicsScene::UpdateMovedBox(ColliderProxy& p) {
+  btVector3 mn, mx;
+  p.object.getCollisionShape()->getAabb(p.object.getWorldTransform(), mn, mx);
+  const btVector3 contact(gContactBreakingThreshold, gContactBreakingThreshold,
+                          gContactBreakingThreshold);
+  mn -= contact;
+  mx += contact;
+  btBroadphaseProxy* proxy = p.object.getBroadphaseHandle();
+  const btVector3 &boxMin = proxy->m_aabbMin, &boxMax = proxy->m_aabbMax;
+  if (boxMin.x() <= mn.x() && boxMin.y() <= mn.y() && boxMin.z() <= mn.z() &&
+      mx.x() <= boxMax.x() && mx.y() <= boxMax.y() && mx.z() <= boxMax.z())
+    return;  // still inside the box it has
+  const float grow = p.owner->isTrigger() ? 0.0f : kMovedBoxSlack;
+  const btVector3 slack(grow, grow, grow);
+  broadphase_->setAabb(proxy, mn - slack, mx + slack, dispatcher_.get());
 }
 
 void PhysicsScene::WakeBodiesTouching(const btVector3& mn, const btVector3& mx) {

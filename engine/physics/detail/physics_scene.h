@@ -96,6 +96,8 @@ class PhysicsScene {
   void RemoveStandalone(ColliderProxy& p);
   void RebuildShape(ColliderProxy& p);
   void SyncCollider(ColliderProxy& p);
+  // The broadphase box of a moved collider, grown by a slack when the collider leaves it.
+  void UpdateMovedBox(ColliderProxy& p);
   void WakeBodiesTouching(const btVector3& mn, const btVector3& mx);
   void SyncBody(BodyProxy& b);
   void RebuildBody(BodyProxy& b);

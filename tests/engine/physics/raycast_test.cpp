@@ -170,6 +170,24 @@ TEST_F(RaycastTest, FollowsEveryMoveOfItsObjectOrAnAncestor) {
   }
 }
 
+// Moves shorter than the slack the broadphase keeps around a moved collider, and longer ones.
+TEST_F(RaycastTest, ShortAndLongMovesAlike) {
+  GameObject* box = MakeBox("box", {0, 0, 0});
+  FixedSteps(1);
+  const auto boxAt = [&](float x) {
+    RaycastHit hit;
+    return Physics::Raycast({x, 0, -10}, kAlongZ, 100.0f, hit) && HitName(hit) == "box";
+  };
+  for (float x : {0.2f, 0.35f, 0.1f, 1.4f, 1.3f, -0.25f}) {
+    SCOPED_TRACE(x);
+    box->transform().SetPosition({x, 0, 0});
+    EXPECT_TRUE(boxAt(x - 0.45f));
+    EXPECT_TRUE(boxAt(x + 0.45f));
+    EXPECT_FALSE(boxAt(x - 0.55f));
+    EXPECT_FALSE(boxAt(x + 0.55f));
+  }
+}
+
 // A query brings the colliders on its own layers up to date; moved ones on other layers wait for a
 // query that asks for them (the steps look for no contacts here: the only body has no collider).
 TEST_F(RaycastTest, AQuerySeesTheMovesOnItsLayersWhateverRanBefore) {
