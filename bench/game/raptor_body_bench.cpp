@@ -3,7 +3,7 @@
 //   BM_RaptorHuntFrame/0   body controllers off (GroundFollow keeps them on the terrain throughout)
 //   BM_RaptorHuntFrame/1   rap_cs on each, AI set: states, bends, ground ray and slope, skins
 //   BM_RaptorHuntFrame/2   the same with the raptors' rigid bodies off: the controllers' own share
-//                          (any dynamic body makes each physics step run the full contact pass)
+//                          (their bodies have no collider: the step looks for no contacts)
 // counters: the median and 95th percentile of the world step (ms) over 1200 frames.
 #include <benchmark/benchmark.h>
 

@@ -24,8 +24,14 @@ GameObject* GameObject::parent() const {
   return p ? &p->gameObject() : nullptr;
 }
 
-void GameObject::SetLayerRecursively(int l) {
+void GameObject::SetLayer(int l) {
+  if (l == layer_) return;
   layer_ = l;
+  layerChanges_.fetch_add(1, std::memory_order_relaxed);
+}
+
+void GameObject::SetLayerRecursively(int l) {
+  SetLayer(l);
   for (Transform* c : transform_.children()) c->gameObject().SetLayerRecursively(l);
 }
 

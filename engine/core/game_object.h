@@ -1,5 +1,7 @@
 #pragma once
 // A named node of the scene: tag, layer, active flag, a Transform and owned components.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,9 +30,11 @@ class GameObject : public Object {
   void SetTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
-  void SetLayer(int l) { layer_ = l; }
+  void SetLayer(int l);
   // Sets the layer of this object and every descendant.
   void SetLayerRecursively(int l);
+  // Counts the layer changes of all objects, so a cache keyed by layer knows when to look again.
+  static uint64_t layerChanges() { return layerChanges_.load(std::memory_order_relaxed); }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -126,6 +130,7 @@ class GameObject : public Object {
   // Recomputes activeInHierarchy for this subtree, running the call points of every change.
   void RefreshActivation();
 
+  static inline std::atomic<uint64_t> layerChanges_{0};
   World* world_;
   Scene* scene_ = nullptr;
   std::string name_;

@@ -18,11 +18,31 @@ constexpr float kTouchTolerance = 1e-4f;
 // rebuilt (a few creatures joining a built level are not worth a rebuild of thousands of boxes).
 constexpr int kOptimizeAfterAdds = 32;
 constexpr int kOptimizeAfterShare = 4;
+// A moved collider's broadphase box is this much larger than the collider on every side, so a
+// collider that keeps moving a little (a creature's bone) finds a new place in the broadphase
+// trees only every few frames. Everything behind the broadphase tests the shapes themselves.
+// Triggers keep tight boxes: each pair they gain is a narrow-phase test every step.
+constexpr float kMovedBoxSlack = 0.3f;
 
 bool SameScale(const Vector3& a, const Vector3& b) {
   const Vector3 d = glm::abs(a - b);
   return d.x <= 1e-5f * (1.0f + std::fabs(a.x)) && d.y <= 1e-5f * (1.0f + std::fabs(a.y)) &&
          d.z <= 1e-5f * (1.0f + std::fabs(a.z));
+}
+
+// An object's layer bit; a layer outside 0..31 counts as every layer (the contact pass still
+// needs its colliders, and no query accepts them).
+uint32_t LayerBit(const GameObject& g) {
+  const int layer = g.layer();
+  return layer >= 0 && layer < 32 ? 1u << layer : ~0u;
+}
+uint32_t LayerBit(const ColliderProxy& p) { return LayerBit(p.owner->gameObject()); }
+
+template <class Proxy>
+void Rearm(Proxy& p) {
+  p.moved = false;
+  // Reading the world values again re-arms the transform's listeners for its next change.
+  p.owner->transform().localToWorldMatrix();
 }
 
 bool CanJoinBody(const Collider& c) {
@@ -216,6 +236,7 @@ void PhysicsScene::AddStandalone(ColliderProxy& p) {
   p.object.forceActivationState(ISLAND_SLEEPING);
   world_->addCollisionObject(&p.object, c.isTrigger() ? kGroupTrigger : kGroupCollider,
                              btBroadphaseProxy::AllFilter);
+  shapeLayersStale_ = true;
   p.inBullet = true;
   p.inBulletAsTrigger = c.isTrigger();
   if (p.inBulletAsTrigger) ++triggersInBullet_;
@@ -225,6 +246,7 @@ void PhysicsScene::AddStandalone(ColliderProxy& p) {
 
 void PhysicsScene::RemoveStandalone(ColliderProxy& p) {
   world_->removeCollisionObject(&p.object);
+  shapeLayersStale_ = true;
   p.inBullet = false;
   if (p.inBulletAsTrigger) --triggersInBullet_;
   p.inBulletAsTrigger = false;
@@ -232,7 +254,7 @@ void PhysicsScene::RemoveStandalone(ColliderProxy& p) {
 }
 
 void PhysicsScene::RebuildShape(ColliderProxy& p) {
-  const bool wasIn = p.inBullet;
+  const bool wasIn = p.inBullet, layersStale = shapeLayersStale_;
   if (wasIn) RemoveStandalone(p);
   if (p.compound) {
     RemoveBodyFromBullet(*p.compound);
@@ -244,7 +266,10 @@ void PhysicsScene::RebuildShape(ColliderProxy& p) {
   p.localOrigin = origin;
   p.scale = scale;
   p.shapeDirty = false;
-  if (wasIn) AddStandalone(p);
+  if (wasIn) {
+    AddStandalone(p);
+    shapeLayersStale_ = layersStale;  // the same collider is back: the layers are as they were
+  }
 }
 
 void PhysicsScene::RefreshAttachment(ColliderProxy& p) {
@@ -280,7 +305,7 @@ void PhysicsScene::SyncCollider(ColliderProxy& p) {
   const bool wake = anySleeping_ && !p.owner->isTrigger();
   if (wake) p.object.getCollisionShape()->getAabb(p.object.getWorldTransform(), oldMin, oldMax);
   p.object.setWorldTransform(WorldTransformOf(p));
-  world_->updateSingleAabb(&p.object);
+  UpdateMovedBox(p);
   if (wake) {
     // Bodies asleep on or against it wake up and feel the change.
     btVector3 mn, mx;
@@ -291,10 +316,27 @@ void PhysicsScene::SyncCollider(ColliderProxy& p) {
   }
 }
 
+void PhysicsScene::UpdateMovedBox(ColliderProxy& p) {
+  btVector3 mn, mx;
+  p.object.getCollisionShape()->getAabb(p.object.getWorldTransform(), mn, mx);
+  const btVector3 contact(gContactBreakingThreshold, gContactBreakingThreshold,
+                          gContactBreakingThreshold);
+  mn -= contact;
+  mx += contact;
+  btBroadphaseProxy* proxy = p.object.getBroadphaseHandle();
+  const btVector3 &boxMin = proxy->m_aabbMin, &boxMax = proxy->m_aabbMax;
+  if (boxMin.x() <= mn.x() && boxMin.y() <= mn.y() && boxMin.z() <= mn.z() &&
+      mx.x() <= boxMax.x() && mx.y() <= boxMax.y() && mx.z() <= boxMax.z())
+    return;  // still inside the box it has
+  const float grow = p.owner->isTrigger() ? 0.0f : kMovedBoxSlack;
+  const btVector3 slack(grow, grow, grow);
+  broadphase_->setAabb(proxy, mn - slack, mx + slack, dispatcher_.get());
+}
+
 void PhysicsScene::WakeBodiesTouching(const btVector3& mn, const btVector3& mx) {
   const btVector3 pad(0.05f, 0.05f, 0.05f);
   for (BodyProxy* b : bodies_) {
-    if (!b->inBullet || b->body->isActive()) continue;
+    if (!b->inBullet || b->children.empty() || b->body->isActive()) continue;
     btVector3 bmin, bmax;
     b->body->getAabb(bmin, bmax);
     if (TestAabbAgainstAabb2(mn - pad, mx + pad, bmin, bmax)) b->body->activate(true);
@@ -307,6 +349,7 @@ void PhysicsScene::RemoveBodyFromBullet(BodyProxy& b) {
   if (!b.inBullet) return;
   world_->removeRigidBody(b.body.get());
   b.inBullet = false;
+  shapeLayersStale_ = true;
 }
 
 void PhysicsScene::RebuildBody(BodyProxy& b) {
@@ -363,6 +406,7 @@ void PhysicsScene::RebuildBody(BodyProxy& b) {
   b.body->setAngularVelocity(ToBt(rb.angularVelocity_));
   b.body->updateInertiaTensor();
   world_->addRigidBody(b.body.get(), kGroupDynamic, btBroadphaseProxy::AllFilter);
+  shapeLayersStale_ = true;
   b.inBullet = true;
   b.shapeDirty = false;
   b.stateDirty = true;
@@ -398,7 +442,9 @@ void PhysicsScene::TeleportBody(Rigidbody& rb) {
   const btTransform pose = ToBt(t.position() + t.rotation() * b.centerOfMass, t.rotation());
   b.body->setWorldTransform(pose);
   b.body->setInterpolationWorldTransform(pose);
-  world_->updateSingleAabb(b.body.get());
+  // A body without a collider has nothing for a query to meet, and a step that looks for contacts
+  // brings its box up to date first.
+  if (!b.children.empty()) world_->updateSingleAabb(b.body.get());
   b.body->activate(true);
   b.writtenStamp = t.changeStamp();
 }
@@ -455,7 +501,7 @@ void PhysicsScene::PullBody(BodyProxy& b) {
   t.SetPositionAndRotation(FromBt(pose.getOrigin()) - rot * b.centerOfMass, rot);
   b.writtenStamp = t.changeStamp();
   // Queries before the next step see the new pose.
-  world_->updateSingleAabb(&body);
+  if (!b.children.empty()) world_->updateSingleAabb(&body);
 }
 
 // ---- the step -------------------------------------------------------------------------------
@@ -464,6 +510,7 @@ void PhysicsScene::ColliderMoved(ColliderProxy& p) {
   if (p.moved) return;
   p.moved = true;
   movedColliders_.push_back(&p);
+  movedLayers_ |= LayerBit(p);
 }
 
 void PhysicsScene::BodyMoved(BodyProxy& b) {
@@ -472,13 +519,17 @@ void PhysicsScene::BodyMoved(BodyProxy& b) {
   movedBodies_.push_back(&b);
 }
 
-void PhysicsScene::Sync() {
-  if (dirty_)
+void PhysicsScene::Sync(uint32_t layers, bool allBodies) {
+  if (dirty_) {
     SyncAll();
-  else if (!movedColliders_.empty() || !movedBodies_.empty())
-    SyncMoved();
-  else
-    return;
+  } else {
+    if (movedColliders_.empty() || !(MovedLayers() & layers)) layers = 0;
+    const bool bodies = std::any_of(movedBodies_.begin(), movedBodies_.end(), [&](const BodyProxy* b) {
+      return allBodies || !b->children.empty();
+    });
+    if (!layers && !bodies) return;
+    SyncMoved(layers, allBodies);
+  }
   // A scene that was just built: rebuild the broadphase trees top-down for fast ray casts.
   if (addedSinceOptimize_ >= kOptimizeAfterAdds &&
       addedSinceOptimize_ * kOptimizeAfterShare >= static_cast<int>(colliders_.size())) {
@@ -490,7 +541,36 @@ void PhysicsScene::Sync() {
 void PhysicsScene::NoteSleepers() {
   anySleeping_ = false;
   for (BodyProxy* b : bodies_)
-    if (b->inBullet && !b->body->isActive()) anySleeping_ = true;
+    if (b->inBullet && !b->children.empty() && !b->body->isActive()) anySleeping_ = true;
+}
+
+uint32_t PhysicsScene::MovedLayers() {
+  if (movedLayersAt_ != GameObject::layerChanges()) {
+    movedLayersAt_ = GameObject::layerChanges();
+    movedLayers_ = 0;
+    for (const ColliderProxy* p : movedColliders_) movedLayers_ |= LayerBit(*p);
+  }
+  return movedLayers_;
+}
+
+uint32_t PhysicsScene::ShapeLayers() {
+  if (shapeLayersStale_ || shapeLayersAt_ != GameObject::layerChanges()) {
+    shapeLayersStale_ = false;
+    shapeLayersAt_ = GameObject::layerChanges();
+    shapeLayers_ = 0;
+    for (const ColliderProxy* p : colliders_)
+      if (p->inBullet && p->owner->kind() != Collider::Kind::Terrain) shapeLayers_ |= LayerBit(*p);
+    for (const BodyProxy* b : bodies_)
+      if (b->inBullet && !b->children.empty()) shapeLayers_ |= LayerBit(b->owner->gameObject());
+  }
+  return shapeLayers_;
+}
+
+bool PhysicsScene::ContactsWanted() const {
+  if (triggersInBullet_ > 0) return true;
+  for (const BodyProxy* b : bodies_)
+    if (b->inBullet && !b->children.empty()) return true;
+  return false;
 }
 
 void PhysicsScene::SyncAll() {
@@ -503,37 +583,60 @@ void PhysicsScene::SyncAll() {
     if (p.inBullet) SyncCollider(p);
   }
   for (BodyProxy* b : bodies_) SyncBody(*b);
-  ClearMoved();
-}
-
-void PhysicsScene::SyncMoved() {
-  NoteSleepers();
-  for (ColliderProxy* p : movedColliders_)
-    if (p->inBullet) SyncCollider(*p);
-  for (BodyProxy* b : movedBodies_) SyncBody(*b);
-  ClearMoved();
-}
-
-void PhysicsScene::ClearMoved() {
-  // Reading the world values again re-arms each transform's listeners for its next change.
-  for (ColliderProxy* p : movedColliders_) {
-    p->moved = false;
-    p->owner->transform().localToWorldMatrix();
-  }
-  for (BodyProxy* b : movedBodies_) {
-    b->moved = false;
-    b->owner->transform().localToWorldMatrix();
-  }
+  for (ColliderProxy* p : movedColliders_) Rearm(*p);
   movedColliders_.clear();
+  movedLayers_ = 0;
+  ClearMovedBodies();
+}
+
+void PhysicsScene::SyncMoved(uint32_t layers, bool allBodies) {
+  NoteSleepers();
+  if (layers) {
+    // The colliders on other layers stay queued.
+    size_t kept = 0;
+    uint32_t keptLayers = 0;
+    for (ColliderProxy* p : movedColliders_) {
+      const uint32_t bit = LayerBit(*p);
+      if (!(bit & layers)) {
+        movedColliders_[kept++] = p;
+        keptLayers |= bit;
+        continue;
+      }
+      if (p->inBullet) SyncCollider(*p);
+      Rearm(*p);
+    }
+    movedColliders_.resize(kept);
+    movedLayers_ = keptLayers;
+    movedLayersAt_ = GameObject::layerChanges();
+  }
+  // A body without a collider matters only to the step: queries leave it queued.
+  size_t kept = 0;
+  for (BodyProxy* b : movedBodies_) {
+    if (!allBodies && b->children.empty()) {
+      movedBodies_[kept++] = b;
+      continue;
+    }
+    SyncBody(*b);
+    Rearm(*b);
+  }
+  movedBodies_.resize(kept);
+}
+
+void PhysicsScene::ClearMovedBodies() {
+  for (BodyProxy* b : movedBodies_) Rearm(*b);
   movedBodies_.clear();
 }
 
 void PhysicsScene::Step(float dt) {
-  Sync();
+  if (dirty_) Sync();
+  // Pairs matter only to triggers and to dynamic bodies with colliders. Without either, colliders
+  // play no part in the step: the moved ones wait for a query on their layers.
+  const bool contacts = ContactsWanted();
+  Sync(contacts ? ~0u : 0u, true);
   for (BodyProxy* b : bodies_)
     if (b->inBullet) PushBody(*b, dt);
-  // Pairs matter only to dynamic bodies and triggers; without either the step has nothing to do.
   if (world_->hasDynamicBodies()) {
+    world_->SetDetectContacts(contacts);
     world_->stepSimulation(dt, 0);  // exactly one internal step of dt
     for (BodyProxy* b : bodies_)
       if (b->inBullet) PullBody(*b);

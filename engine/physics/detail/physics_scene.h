@@ -48,9 +48,11 @@ class PhysicsScene {
   // Moves the Bullet body of a dynamic Rigidbody to its transform at once.
   void TeleportBody(Rigidbody& b);
 
-  // Brings Bullet up to date: everything after a change besides transforms, else only the
-  // colliders and bodies whose transforms moved since the last sync.
-  void Sync();
+  // Brings Bullet up to date: everything after a change besides transforms, else the colliders
+  // on `layers` (a mask) and the bodies whose transforms moved since the last sync. Moved
+  // colliders on other layers, and without `allBodies` the bodies without a collider (no query
+  // meets them), wait for a sync that asks for them.
+  void Sync(uint32_t layers = ~0u, bool allBodies = true);
   void Step(float dt);
   // From the proxies' transform listeners: queue for the next sync.
   void ColliderMoved(ColliderProxy& p);
@@ -80,14 +82,22 @@ class PhysicsScene {
 
  private:
   void SyncAll();
-  void SyncMoved();
-  void ClearMoved();
+  void SyncMoved(uint32_t layers, bool allBodies);
+  void ClearMovedBodies();
   void NoteSleepers();
+  // The layers of the queued colliders (looked at again after any layer change).
+  uint32_t MovedLayers();
+  // The layers a ray can meet anything but terrain on (looked at again after any change).
+  uint32_t ShapeLayers();
+  // Some contact matters this step: a trigger or a dynamic body with a collider is in Bullet.
+  bool ContactsWanted() const;
   void RefreshAttachment(ColliderProxy& p);
   void AddStandalone(ColliderProxy& p);
   void RemoveStandalone(ColliderProxy& p);
   void RebuildShape(ColliderProxy& p);
   void SyncCollider(ColliderProxy& p);
+  // The broadphase box of a moved collider, grown by a slack when the collider leaves it.
+  void UpdateMovedBox(ColliderProxy& p);
   void WakeBodiesTouching(const btVector3& mn, const btVector3& mx);
   void SyncBody(BodyProxy& b);
   void RebuildBody(BodyProxy& b);
@@ -103,7 +113,7 @@ class PhysicsScene {
   };
   // The part of the ray inside the world's bounds; false when there is nothing to hit.
   bool CastSegment(const Vector3& origin, const Vector3& direction, float maxDistance,
-                   RaySegment& seg);
+                   uint32_t layers, RaySegment& seg);
 
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
   std::unique_ptr<RuleDispatcher> dispatcher_;
@@ -119,11 +129,16 @@ class PhysicsScene {
   // Registered colliders and bodies whose transforms changed since the last sync.
   std::vector<ColliderProxy*> movedColliders_;
   std::vector<BodyProxy*> movedBodies_;
+  uint32_t movedLayers_ = 0;         // layer bits of movedColliders_
+  uint64_t movedLayersAt_ = 0;       // GameObject::layerChanges() when movedLayers_ was built
+  uint32_t shapeLayers_ = 0;         // see ShapeLayers
+  uint64_t shapeLayersAt_ = 0;
+  bool shapeLayersStale_ = true;
   Vector3 gravity_{0.0f, -9.81f, 0.0f};
   bool dirty_ = true;  // something besides transforms changed
   int addedSinceOptimize_ = 0;
   int triggersInBullet_ = 0;  // trigger colliders with their own collision object in Bullet
-  bool anySleeping_ = false;  // during Sync: some dynamic body is asleep
+  bool anySleeping_ = false;  // during Sync: some dynamic body with a collider is asleep
 };
 
 }  // namespace sc::detail

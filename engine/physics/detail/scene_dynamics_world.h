@@ -22,6 +22,13 @@ class SceneDynamicsWorld final : public btDiscreteDynamicsWorld {
   // There is no kinematic btRigidBody (kinematic bodies are plain collision objects).
   void saveKinematicState(btScalar) override {}
 
+  // Off: the step moves the bodies without looking for contacts (none of them has a shape to
+  // touch anything with, and there is no trigger). Every body is then an island of its own.
+  void SetDetectContacts(bool on) { detectContacts_ = on; }
+  void performDiscreteCollisionDetection() override;
+  void calculateSimulationIslands() override;
+  void solveConstraints(btContactSolverInfo& info) override;
+
   // The contact pass of a step, for a step with no dynamic body to move.
   void DetectContacts(btScalar dt) {
     btDispatcherInfo& info = getDispatchInfo();
@@ -31,6 +38,10 @@ class SceneDynamicsWorld final : public btDiscreteDynamicsWorld {
     m_dispatcher1->dispatchAllCollisionPairs(m_broadphasePairCache->getOverlappingPairCache(), info,
                                              m_dispatcher1);
   }
+
+ private:
+  bool detectContacts_ = true;
+  btAlignedObjectArray<btCollisionObject*> awake_;
 };
 
 }  // namespace sc::detail

@@ -262,29 +262,36 @@ bool PhysicsScene::ClipRay(const Vector3& origin, const Vector3& dir, float maxD
 }
 
 bool PhysicsScene::CastSegment(const Vector3& origin, const Vector3& direction, float maxDistance,
-                               RaySegment& seg) {
+                               uint32_t layers, RaySegment& seg) {
   const float len = glm::length(direction);
   if (!(len > 1e-12f) || !(maxDistance > 0.0f) || colliders_.empty()) return false;
-  Sync();
+  Sync(layers, false);
   const Vector3 dir = direction / len;
-  if (!ClipRay(origin, dir, maxDistance, seg.t0, seg.t1)) return false;
-  seg.from = origin + dir * seg.t0;
+  float enter = 0.0f;
+  if (!ClipRay(origin, dir, maxDistance, enter, seg.t1) || !(seg.t1 - enter > 1e-6f)) return false;
+  // The segment starts at the origin even when that lies outside the world's bounds: a hit's
+  // point then does not depend on where the farthest colliders stand.
+  seg.t0 = 0.0f;
+  seg.from = origin;
   seg.to = origin + dir * seg.t1;
-  return seg.t1 - seg.t0 > 1e-6f;
+  return true;
 }
 
 bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                            RaycastHit& hit, int mask, bool hitTriggers) {
   RaySegment seg;
-  if (!CastSegment(origin, direction, maxDistance, seg)) return false;
+  if (!CastSegment(origin, direction, maxDistance, uint32_t(mask), seg)) return false;
   const QueryFilter filter{uint32_t(mask), hitTriggers};
   RayQuery q(ToBt(seg.from), ToBt(seg.to), filter, false);
   // Terrain first: its hit shortens the ray the broadphase walks.
   for (ColliderProxy* p : terrains_)
     if (filter.Accept(&p->object)) q.TestTerrain(static_cast<const TerrainCollider&>(*p->owner));
-  const float upTo = q.hasBest ? std::min(1.0f, q.best.fraction * 1.0001f + 1e-6f) : 1.0f;
-  q.Prepare(upTo);
-  broadphase_->rayTest(ToBt(seg.from), q.PointAt(upTo), q);
+  // Then the rest, unless the mask leaves nothing but terrain to meet.
+  if (uint32_t(mask) & ShapeLayers()) {
+    const float upTo = q.hasBest ? std::min(1.0f, q.best.fraction * 1.0001f + 1e-6f) : 1.0f;
+    q.Prepare(upTo);
+    broadphase_->rayTest(ToBt(seg.from), q.PointAt(upTo), q);
+  }
   if (!q.hasBest) return false;
   const float f = q.best.fraction;
   hit =
@@ -296,13 +303,15 @@ void PhysicsScene::RaycastAll(const Vector3& origin, const Vector3& direction, f
                               int mask, bool hitTriggers, std::vector<RaycastHit>& out) {
   out.clear();
   RaySegment seg;
-  if (!CastSegment(origin, direction, maxDistance, seg)) return;
+  if (!CastSegment(origin, direction, maxDistance, uint32_t(mask), seg)) return;
   const QueryFilter filter{uint32_t(mask), hitTriggers};
   RayQuery q(ToBt(seg.from), ToBt(seg.to), filter, true);
   for (ColliderProxy* p : terrains_)
     if (filter.Accept(&p->object)) q.TestTerrain(static_cast<const TerrainCollider&>(*p->owner));
-  q.Prepare(1.0f);
-  broadphase_->rayTest(ToBt(seg.from), ToBt(seg.to), q);
+  if (uint32_t(mask) & ShapeLayers()) {
+    q.Prepare(1.0f);
+    broadphase_->rayTest(ToBt(seg.from), ToBt(seg.to), q);
+  }
   // One hit per collider: its nearest.
   std::unordered_map<Collider*, size_t> nearest;
   std::vector<RayQuery::Hit> kept;
@@ -326,7 +335,7 @@ void PhysicsScene::OverlapSphere(const Vector3& center, float radius, int mask, 
                                  std::vector<Collider*>& out) {
   out.clear();
   if (!(radius > 0.0f) || colliders_.empty()) return;
-  Sync();
+  Sync(uint32_t(mask), false);
   btSphereShape sphere(radius);
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);

@@ -170,6 +170,65 @@ TEST_F(RaycastTest, FollowsEveryMoveOfItsObjectOrAnAncestor) {
   }
 }
 
+// Moves shorter than the slack the broadphase keeps around a moved collider, and longer ones.
+TEST_F(RaycastTest, ShortAndLongMovesAlike) {
+  GameObject* box = MakeBox("box", {0, 0, 0});
+  FixedSteps(1);
+  const auto boxAt = [&](float x) {
+    RaycastHit hit;
+    return Physics::Raycast({x, 0, -10}, kAlongZ, 100.0f, hit) && HitName(hit) == "box";
+  };
+  for (float x : {0.2f, 0.35f, 0.1f, 1.4f, 1.3f, -0.25f}) {
+    SCOPED_TRACE(x);
+    box->transform().SetPosition({x, 0, 0});
+    EXPECT_TRUE(boxAt(x - 0.45f));
+    EXPECT_TRUE(boxAt(x + 0.45f));
+    EXPECT_FALSE(boxAt(x - 0.55f));
+    EXPECT_FALSE(boxAt(x + 0.55f));
+  }
+}
+
+// A query brings the colliders on its own layers up to date; moved ones on other layers wait for a
+// query that asks for them (the steps look for no contacts here: the only body has no collider).
+TEST_F(RaycastTest, AQuerySeesTheMovesOnItsLayersWhateverRanBefore) {
+  GameObject* box = MakeBox("box", {0, 0, 0}, Vector3(1.0f), 10);
+  Make("flyer")->AddComponent<Rigidbody>()->SetUseGravity(false);
+  FixedSteps(1);
+  const auto boxAt = [&](float x, int layer) {
+    RaycastHit hit;
+    return Physics::Raycast({x, 0, -10}, kAlongZ, 100.0f, hit, LayerMask::Of(layer)) &&
+           HitName(hit) == "box";
+  };
+  box->transform().SetPosition({3, 0, 0});
+  EXPECT_FALSE(boxAt(3, 8));
+  FixedSteps(2);
+  EXPECT_TRUE(boxAt(3, 10));
+  EXPECT_FALSE(boxAt(0, 10));
+  // Moved while on another layer, then put on the queried one.
+  box->transform().SetPosition({6, 0, 0});
+  EXPECT_FALSE(boxAt(6, 8));
+  box->SetLayer(8);
+  EXPECT_TRUE(boxAt(6, 8));
+  EXPECT_FALSE(boxAt(3, 8));
+}
+
+// A ray from outside every collider's reach: its hit does not depend on where far colliders stand.
+TEST_F(RaycastTest, AHitDoesNotDependOnFarColliders) {
+  MakeBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+  const Vector3 from[] = {{0.3f, 40.0f, 0.7f}, {-3.1f, 17.3f, 2.9f}, {7.7f, 93.1f, -5.3f}};
+  const Vector3 down[] = {{0.01f, -1.0f, 0.02f}, {0.3f, -0.9f, -0.1f}, {-0.05f, -1.0f, 0.07f}};
+  RaycastHit before[3];
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Physics::Raycast(from[i], down[i], math::kInfinity, before[i]));
+  MakeBox("tower", {500, 60, 500}, {1, 120, 1});
+  for (int i = 0; i < 3; ++i) {
+    RaycastHit after;
+    ASSERT_TRUE(Physics::Raycast(from[i], down[i], math::kInfinity, after));
+    EXPECT_EQ(HitName(after), "floor");
+    EXPECT_EQ(after.point, before[i].point) << i;
+    EXPECT_EQ(after.distance, before[i].distance) << i;
+  }
+}
+
 TEST_F(RaycastTest, TriggersOnlyWhenAsked) {
   MakeSphere("zone", {0, 0, 0}, 2.0f, true);
   MakeBox("solid", {0, 0, 5});

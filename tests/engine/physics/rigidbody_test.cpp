@@ -187,6 +187,31 @@ TEST_F(RigidbodyTest, ABodyWithoutCollidersStillFalls) {
   EXPECT_LT(g->transform().position().y, 9.0f);
 }
 
+// A body without colliders touches nothing, but a body with one still rests on the floor beside it.
+TEST_F(RigidbodyTest, ABodyWithoutCollidersLeavesTheOthersTheirContacts) {
+  MakeBox("floor", {0, -0.5f, 0}, {20, 1, 20});
+  GameObject* flyer = Make("flyer");
+  flyer->transform().SetPosition({5, 2, 0});
+  flyer->AddComponent<Rigidbody>();
+  GameObject* ball = MakeSphere("ball", {0, 2, 0}, 0.5f);
+  ball->AddComponent<Rigidbody>();
+  FixedSteps(100);
+  EXPECT_NEAR(ball->transform().position().y, 0.5f, 0.03f);
+  EXPECT_LT(flyer->transform().position().y, -10.0f) << "through the floor";
+}
+
+TEST_F(RigidbodyTest, ABodyWithoutCollidersSleepsAtRestAndWakesWhenPushed) {
+  GameObject* g = Make("flyer");
+  auto* rb = g->AddComponent<Rigidbody>();
+  rb->SetUseGravity(false);
+  FixedSteps(150);
+  EXPECT_TRUE(rb->IsSleeping());
+  rb->SetVelocity({1, 0, 0});
+  FixedSteps(50);
+  EXPECT_FALSE(rb->IsSleeping());
+  EXPECT_NEAR(g->transform().position().x, 1.0f, 1e-3f);
+}
+
 // The step writes a dynamic body's pose to its transform; code that moves the transform later
 // still teleports the body, with or without colliders.
 TEST_F(RigidbodyTest, MovingAFallingBodyByCodeTeleportsIt) {
@@ -198,6 +223,9 @@ TEST_F(RigidbodyTest, MovingAFallingBodyByCodeTeleportsIt) {
     FixedSteps(25);
     ASSERT_LT(g->transform().position().y, 9.0f);
     g->transform().SetPosition({20, 50, 0});
+    RaycastHit hit;
+    EXPECT_EQ(Physics::Raycast({20, 60, 0}, {0, -1, 0}, 100.0f, hit), withCollider)
+        << "a ray meets it at its new place at once";
     FixedSteps(1);
     EXPECT_NEAR(g->transform().position().x, 20.0f, 1e-4f);
     EXPECT_NEAR(g->transform().position().y, 50.0f, 0.25f);

@@ -135,6 +135,12 @@ TEST_F(TriggerTest, ADynamicBodyFallsThroughATrigger) {
       all, (Journal{"zone:Enter(ball)", "ball:Enter(zone)", "zone:Exit(ball)", "ball:Exit(zone)"}));
 }
 
+TEST_F(TriggerTest, ABodyWithoutCollidersKeepsTheContactPass) {
+  Make("flyer")->AddComponent<Rigidbody>()->SetUseGravity(false);
+  mover->transform().SetPosition({0.5f, 0, 0});
+  EXPECT_EQ(Run(), (Journal{"zone:Enter(mover)", "mover:Enter(zone)"}));
+}
+
 TEST_F(TriggerTest, TerrainIsNeverATriggerPartner) {
   GameObject* ground = Make("ground");
   ground->transform().SetPosition({-10, -0.5f, -10});
