@@ -11,6 +11,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/render/camera.h"
 #include "game/mission/game_manager.h"
 #include "game/weapons/cam_shake_effect.h"
@@ -80,7 +81,9 @@ void BuildRifle(AssaultRig& rig, const GunSpec& gun, sc::GameObject* parent, con
   s->spreadAim = t.spreadAim;
   s->spreadNormal = t.spreadNormal;
   s->muzzle = muzzle;
-  s->shell = SpentShellPrefab(gun.sounds, layer);
+  // Spent shells fly in the world view, not the weapon camera's: raised to aim, the ejection port is
+  // at the eye, and the main camera's near plane keeps a shell out of sight until it is clear of it.
+  s->shell = SpentShellPrefab(gun.sounds, sc::layers::kDefault);
   s->shellPos = shellPos;
   s->shellejectdelay = kShellEjectDelay;
   s->clipShell = model.magazine;
