@@ -7,6 +7,7 @@
 #include "content/guns/rifle_arms.h"
 #include "content/guns/rifle_prefabs.h"
 #include "content/guns/rifle_sounds.h"
+#include "content/guns/rifle_wiring.h"
 #include "content/guns/rig_parts.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
@@ -52,51 +53,25 @@ void BuildRifle(AssaultRig& rig, const GunSpec& gun, sc::GameObject* parent, con
   rig.sway->myCamera = rig.lookCamera;
 
   game::GenericShooter_Assault* s = rig.rifle = rig.gun->AddComponent<game::GenericShooter_Assault>();
-  s->normalposition = AssaultRigPoses::kHip;
-  s->aimposition = AssaultRigPoses::kAim;
-  s->retractPos = AssaultRigPoses::kRetract;
-  s->speed = t.aimSpeed;
-  s->normalFOV = t.normalFOV;
-  s->aimFOV = t.aimFOV;
-  s->weaponnormalFOV = t.weaponNormalFOV;
-  s->weaponaimFOV = t.weaponAimFOV;
-  s->player = rig.body;
-  s->weaponRoot = rig.weaponRoot;
-  s->twohanded = true;
-  s->myAudioSource = actionSound;
-  s->fireAudioSource = shotSound;
-  s->fireSound = GunSound(gun.sounds.fire);
-  s->readySound = GunSound(gun.sounds.ready);
-  s->emptySound = GunSound(gun.sounds.empty);
+  WireSharedRifleFields(*s, gun,
+                        {.hip = AssaultRigPoses::kHip, .aim = AssaultRigPoses::kAim, .retract = AssaultRigPoses::kRetract,
+                         .body = rig.body, .weaponRoot = rig.weaponRoot, .weaponCamera = rig.weaponCamera,
+                         .rayNode = rig.rayNode, .action = actionSound, .shot = shotSound, .muzzle = muzzle,
+                         .shellPos = shellPos, .magazine = model.magazine});
   s->reloadSound = AssaultReloadSound(gun.sounds);
   s->fireAnim = clips.fire;
   s->reloadAnim = clips.magazineOut;
   s->reloadClip = clips.magazineIn;
-  s->fireAnimSpeed = t.fireAnimSpeed;
-  s->currentammo = t.magazine;
-  s->ammo = t.reserve;
-  s->ammoToReload = t.magazine;
-  s->projectilecount = 1;
   s->inaccuracy = t.spreadNormal;
-  s->spreadAim = t.spreadAim;
-  s->spreadNormal = t.spreadNormal;
-  s->muzzle = muzzle;
   // Spent shells fly in the world view, not the weapon camera's: raised to aim, the ejection port is
   // at the eye, and the main camera's near plane keeps a shell out of sight until it is clear of it.
   s->shell = SpentShellPrefab(gun.sounds, sc::layers::kDefault);
-  s->shellPos = shellPos;
   s->shellejectdelay = kShellEjectDelay;
-  s->clipShell = model.magazine;
-  s->weaponcamera = rig.weaponCamera;
-  s->rayfirer = rig.rayNode;
-  s->Is_ReadyShoot = true;
-  s->DelayForShoot = t.delayForShoot;
   s->PointerOnScreen = options.crosshair;
   // The aim view hides the rifle but its sight, which sits on the view's line: it is the
   // reticle while the hip cross-hair is off.
   for (sc::GameObject* part : model.parts())
     if (part != model.sight) s->GunMesh.emplace_back(part);
-  s->ZoomMiltiplier = t.zoomMultiplier;
 }
 
 }  // namespace

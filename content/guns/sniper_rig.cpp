@@ -8,6 +8,7 @@
 #include "content/guns/rifle_model.h"
 #include "content/guns/rifle_prefabs.h"
 #include "content/guns/rifle_sounds.h"
+#include "content/guns/rifle_wiring.h"
 #include "content/guns/rig_parts.h"
 #include "content/guns/scope_pictures.h"
 #include "engine/anim/animation.h"
@@ -59,48 +60,22 @@ void BuildRifle(SniperRig& rig, const GunSpec& gun, sc::GameObject* parent, cons
   rig.sway->myCamera = rig.lookCamera;
 
   game::genericShooter* s = rig.rifle = rig.gun->AddComponent<game::genericShooter>();
-  s->normalposition = SniperRigPoses::kHip;
-  s->aimposition = SniperRigPoses::kAim;
-  s->retractPos = SniperRigPoses::kRetract;
-  s->speed = t.aimSpeed;
-  s->normalFOV = t.normalFOV;
-  s->aimFOV = t.aimFOV;
-  s->weaponnormalFOV = t.weaponNormalFOV;
-  s->weaponaimFOV = t.weaponAimFOV;
-  s->player = rig.body;
-  s->weaponRoot = rig.weaponRoot;
-  s->twohanded = true;
-  s->myAudioSource = actionSound;
-  s->fireAudioSource = shotSound;
-  s->fireSound = GunSound(gun.sounds.fire);
-  s->readySound = GunSound(gun.sounds.ready);
-  s->emptySound = GunSound(gun.sounds.empty);
+  WireSharedRifleFields(*s, gun,
+                        {.hip = SniperRigPoses::kHip, .aim = SniperRigPoses::kAim, .retract = SniperRigPoses::kRetract,
+                         .body = rig.body, .weaponRoot = rig.weaponRoot, .weaponCamera = rig.weaponCamera,
+                         .rayNode = rig.rayNode, .action = actionSound, .shot = shotSound, .muzzle = muzzle,
+                         .shellPos = shellPos, .magazine = model.magazine});
   s->reloadSound = ReloadSound(gun.sounds, t.reloadSeconds);
   s->fireAnim = clips.fire;
   s->readyAnim = clips.ready;
   s->reloadAnim = clips.reload;
-  s->fireAnimSpeed = t.fireAnimSpeed;
-  s->currentammo = t.magazine;
-  s->ammo = t.reserve;
-  s->ammoToReload = t.magazine;
-  s->projectilecount = 1;
   // The shot resolution takes the spread once, at start: the scope's spread is what counts.
   s->inaccuracy = t.spreadAim;
-  s->spreadAim = t.spreadAim;
-  s->spreadNormal = t.spreadNormal;
-  s->muzzle = muzzle;
   s->shell = SpentShellPrefab(gun.sounds, layer);
-  s->shellPos = shellPos;
   s->shellejectdelay = clips.shellEjectDelay;
-  s->clipShell = model.magazine;
-  s->weaponcamera = rig.weaponCamera;
-  s->rayfirer = rig.rayNode;
-  s->Is_ReadyShoot = true;
-  s->DelayForShoot = t.delayForShoot;
   s->Scope = options.scopeOverlay;
   s->Hands = rig.hands;
   for (sc::GameObject* part : model.parts()) s->GunMesh.emplace_back(part);
-  s->ZoomMiltiplier = t.zoomMultiplier;
   s->Bullet = SniperBulletPrefab();
   s->BulletPosition = bulletStart;
 }
