@@ -273,6 +273,9 @@ void HudBuilder::BuildPlayArea() {
   out_.fire = fire;
   hud_->_gBtnShoot = &fireImg->gameObject();
   hud_->_gShootBtnTuto = Arrow("ShootBtnTuto", playArea_, kBottomRight, L::kFireCentre + Vector2(0, 200));
+  // Under the slider, turned to point up the way the knob goes.
+  hud_->_gZoomTuto = Arrow("ZoomTuto", playArea_, kBottomRight, L::kSliderCentre - Vector2(0, L::kSliderSize.y * 0.5f + 60.0f));
+  hud_->_gZoomTuto->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
 
   // Zoom slider on the right edge (sniper).
   sc::Slider* slider = UiFactory::CreateSlider("Slider", playArea_, UiPlacement::At(kBottomRight, L::kSliderCentre, L::kSliderSize),
@@ -344,7 +347,7 @@ void HudBuilder::BuildPlayArea() {
   rot->gameObject().SetActive(false);
   hud_->_gScreenRot = &rot->gameObject();
   hud_->mg_Tuto = {Tutorial("SniperTuto", "Btn_SniperTuto",
-                            "Drag the screen to aim.\nSlide ZOOM up to look through the scope.\nHold FIRE to shoot."),
+                            "Slide ZOOM up to look through the scope.\nDrag the screen to aim.\nHold FIRE to shoot."),
                    Tutorial("AssaultTuto", "Btn_AssaultTuto",
                             "Drag the screen to aim.\nHold FIRE to shoot.\nTap RELOAD when the magazine runs dry.")};
 }

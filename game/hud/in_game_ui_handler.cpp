@@ -162,6 +162,8 @@ void InGameUIHandler::OnBtnClick(std::string _str) {
     SetActive(_gXRayPopup, false);
   } else if (name == "Btn_SniperTuto") {
     Show_Tuto(0, false);
+    // Where the fire button waits for the first look through the scope, point at the slider.
+    if (_gBtnShoot && !_gBtnShoot->activeSelf()) SetActive(_gZoomTuto, true);
   } else if (name == "Btn_AssaultTuto") {
     Show_Tuto(1, false);
   } else if (name == "Btn_NextLevel") {

@@ -63,6 +63,7 @@ class InGameUIHandler : public sc::Component {
   sc::Ref<sc::GameObject> mg_XRayTuto;
   sc::Ref<sc::GameObject> _gScreenRot;  // screen-drag hint
   sc::Ref<sc::GameObject> _gShootBtnTuto;
+  sc::Ref<sc::GameObject> _gZoomTuto;  // arrow on the zoom slider while the fire button waits for it
   static inline bool _isCamRot = false;  // the drag hint has been shown in this scene
 
   // Rewards.

@@ -49,6 +49,7 @@ float ZoomSlider::value() const {
 void ZoomSlider::SliderState(bool Is_SliderState) {
   Is_AtSlider = Is_SliderState;
   HideTutorial(0);
+  if (InGameUIHandler* hud = InGameUIHandler::_instance.get()) SetActive(hud->_gZoomTuto, false);
   if (IsFirstLevelOfMode() && !_showRot) {
     _showRot = true;
     InGameUIHandler::_isCamRot = true;

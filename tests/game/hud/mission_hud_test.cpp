@@ -57,7 +57,8 @@ TEST_F(MissionHudTest, PrefabBuildsAWiredHud) {
                      bool(handler->Text_LFRewards), bool(handler->Text_LFReason), bool(handler->mg_WKPt),
                      bool(handler->Text_TtlTargets), bool(handler->Text_CurrentTargets), bool(handler->mg_TargetPanel),
                      bool(handler->_gXRayPopup), bool(handler->_gBtnShoot), bool(handler->im_Scratch),
-                     bool(handler->mg_XRayTuto), bool(handler->_gScreenRot), bool(handler->_gShootBtnTuto)})
+                     bool(handler->mg_XRayTuto), bool(handler->_gScreenRot), bool(handler->_gShootBtnTuto),
+                     bool(handler->_gZoomTuto)})
     EXPECT_TRUE(wired);
   ASSERT_EQ(handler->mg_Tuto.size(), 2u);
   EXPECT_EQ(handler->spr_scratches.size(), 3u);
@@ -149,6 +150,13 @@ TEST_F(MissionHudTest, TutorialAndPopupButtonsAreReachable) {
   ASSERT_TRUE(Tap("Btn_SniperTuto"));
   Step(2);
   EXPECT_FALSE(hud->mg_Tuto[0]->activeSelf());
+  // The first Dino level keeps the fire button back until the scope is used: the next hint
+  // points at the zoom slider, and touching the slider puts it away.
+  EXPECT_FALSE(hud->_gBtnShoot->activeSelf());
+  EXPECT_TRUE(hud->_gZoomTuto->activeSelf());
+  ui.zoom->SliderState(true);
+  EXPECT_FALSE(hud->_gZoomTuto->activeSelf());
+  ui.zoom->SliderState(false);
 
   gm->StartCoroutine(hud->Show_XRayPopup(0.0f, true));
   Step(2);
