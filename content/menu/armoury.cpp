@@ -177,7 +177,7 @@ void BuildSharedWidgets(MenuBuild& b) {
   a->mg_WarnPanel = &warn->gameObject();
 
   sc::UiImage* notice =
-      Panel("Notice", b.armouryRoot, UiPlacement::At({0.5f, 0}, {0, 590}, {1250, 90}), Palette::kPanel);
+      Panel("Notice", b.armouryRoot, UiPlacement::At({0.5f, 1}, {0, -365}, {1250, 80}), Palette::kPanel);
   notice->raycastTarget = false;
   a->Text_Notice = Label("Text_Notice", &notice->gameObject(), UiPlacement::Fill({20, 0}, {20, 0}), "",
                          TextSize::kSmall, Palette::kGold);

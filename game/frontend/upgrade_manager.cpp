@@ -223,8 +223,7 @@ void UpgradeManager::PurchaseCheck() {
 }
 
 std::string UpgradeManager::NeedCoinsMessage(int price) {
-  return fmt::format("Need {} coins: FREE COINS on the main menu pays {} a video", Grouped(price),
-                     Grouped(AdManager::kRewardCoins));
+  return fmt::format("Need {} coins: get FREE COINS on the main menu", Grouped(price));
 }
 
 void UpgradeManager::Notify(const std::string& message) {
