@@ -12,6 +12,7 @@
 #include "content/menu/tween_in_on_enable.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_image.h"
@@ -65,6 +66,7 @@ struct PageWiring {
   sc::Ref<sc::UiImage>&accuracyBar, &fireRateBar, &reloadBar, &magazineBar;
   sc::Ref<sc::GameObject>&buy, &youtube, &next, &prev, &select;
   sc::Ref<sc::Text>& cost;
+  sc::Ref<sc::CanvasGroup>& play;
 };
 
 void BuildPage(MenuBuild& b, bool sniper, PageWiring w) {
@@ -129,6 +131,7 @@ void BuildPage(MenuBuild& b, bool sniper, PageWiring w) {
       NamedButton("Btn_Play", page, UiPlacement::At({1, 0}, {-260, 130}, kActionSize), "HUNT!", Palette::kGo, a);
   AddEffect(&play->gameObject(), Effect::Slide, 0.45f, 0.2f, Side::Right, sc::EaseType::EaseOutCubic);
   play->gameObject().AddComponent<game::ButtonHighLightScript>()->changeAmount = 0.06f;
+  w.play = play->gameObject().AddComponent<sc::CanvasGroup>();
 
   sc::Button* prev = IconButton("Btn_PrevUpgrade", page, UiPlacement::At({0.5f, 0.5f}, {-720, 60}, {170, 170}),
                                 "chevron_left", Palette::kNeutral, a);
@@ -172,6 +175,14 @@ void BuildSharedWidgets(MenuBuild& b) {
       Label("Text_Warnmsg", &warn->gameObject(), UiPlacement::Fill({20, 0}, {20, 0}), "", TextSize::kBody);
   warn->gameObject().SetActive(false);
   a->mg_WarnPanel = &warn->gameObject();
+
+  sc::UiImage* notice =
+      Panel("Notice", b.armouryRoot, UiPlacement::At({0.5f, 1}, {0, -365}, {1250, 80}), Palette::kPanel);
+  notice->raycastTarget = false;
+  a->Text_Notice = Label("Text_Notice", &notice->gameObject(), UiPlacement::Fill({20, 0}, {20, 0}), "",
+                         TextSize::kSmall, Palette::kGold);
+  notice->gameObject().SetActive(false);
+  a->mg_Notice = &notice->gameObject();
 
   sc::UiImage* arrow =
       Picture("Arrow", b.armouryRoot, UiPlacement::At({1, 0}, {-720, 300}, {110, 110}), "arrow_down", Palette::kGold);
@@ -229,12 +240,14 @@ void BuildArmoury(MenuBuild& b) {
       b, true,
       {a.Text_SniperGunName, a.Text_SniperAccuracy, a.Text_SniperFireRate, a.Text_SniperReloadTime,
        a.Text_SniperMagazine, a.im_SniperAccuracy, a.im_SniperFireRate, a.im_SniperReloadTime, a.im_SniperMagazine,
-       a.mg_BtnBuy_S, a.mg_BtnYoutube_S, a.mg_BtnNextS, a.mg_BtnPrevS, a.mg_BtnSelectS, a.Text_SniperCost});
+       a.mg_BtnBuy_S, a.mg_BtnYoutube_S, a.mg_BtnNextS, a.mg_BtnPrevS, a.mg_BtnSelectS, a.Text_SniperCost,
+       a.cg_BtnPlayS});
   BuildPage(
       b, false,
       {a.Text_AssaultGunName, a.Text_AssaultAccuracy, a.Text_AssaultFireRate, a.Text_AssaultReloadTime,
        a.Text_AssaultMagazine, a.im_AssaultAccuracy, a.im_AssaultFireRate, a.im_AssaultReloadTime, a.im_AssaultMagazine,
-       a.mg_BtnBuy_A, a.mg_BtnYoutube_A, a.mg_BtnNextA, a.mg_BtnPrevA, a.mg_BtnSelectA, a.Text_AssaultCost});
+       a.mg_BtnBuy_A, a.mg_BtnYoutube_A, a.mg_BtnNextA, a.mg_BtnPrevA, a.mg_BtnSelectA, a.Text_AssaultCost,
+       a.cg_BtnPlayA});
   BuildSharedWidgets(b);
   b.armouryRoot->SetActive(false);
 }

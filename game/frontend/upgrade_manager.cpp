@@ -33,6 +33,13 @@ bool AssaultOwned(int gun) { return SV::IsGunOwned(SV::strUnlockedAssaults.get()
 void Unlock(const ProfileKey<std::string>& key, int gun) { key = SV::WithGunOwned(key.get(), gun); }
 
 // Entry n-1 of a per-gun array, or nothing when the catalogue has no such entry.
+// 1500 -> "1,500".
+std::string Grouped(int value) {
+  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+  return value < 0 ? "-" + digits : digits;
+}
+
 template <class T>
 const T* Entry(const std::vector<T>& values, int gun) {
   return gun >= 1 && static_cast<size_t>(gun) <= values.size() ? &values[static_cast<size_t>(gun - 1)] : nullptr;
@@ -48,6 +55,7 @@ struct UpgradeManager::GunType {
   std::vector<float>&accuracies, &fireRates, &reloadTimes, &magazines;
   sc::Ref<sc::GameObject>&buy, &youtube, &next, &prev, &select;
   sc::Ref<sc::Text>& cost;
+  sc::Ref<sc::CanvasGroup>& play;
   std::vector<int>& prices;
   const ProfileKey<std::string>& unlocked;
   const ProfileKey<std::string>& unlockedShadow;
@@ -64,13 +72,13 @@ UpgradeManager::GunType UpgradeManager::Current() {
             Text_SniperMagazine, im_SniperAccuracy,  im_SniperFireRate,   im_SniperReloadTime, im_SniperMagazine,
             ms_SniperGunNames,   mf_SniperAccuracy,  mf_SniperFireRate,   mf_SniperReloadTime, mf_SniperMagazine,
             mg_BtnBuy_S,         mg_BtnYoutube_S,    mg_BtnNextS,         mg_BtnPrevS,         mg_BtnSelectS,
-            Text_SniperCost,     mi_SniperCost,      SV::strUnlockedSnipers, SV::strUnlockedSnipers_Original,
+            Text_SniperCost,     cg_BtnPlayS,        mi_SniperCost,      SV::strUnlockedSnipers, SV::strUnlockedSnipers_Original,
             SV::mi_Selected_Sniper, kSniperModelScale};
   return {mg_AssaultGuns,       Text_AssaultGunName, Text_AssaultAccuracy, Text_AssaultFireRate, Text_AssaultReloadTime,
           Text_AssaultMagazine, im_AssaultAccuracy,  im_AssaultFireRate,   im_AssaultReloadTime, im_AssaultMagazine,
           ms_Assault_GunNames,  mf_AssaultAccuracy,  mf_AssaultFireRate,   mf_AssaultReloadTime, mf_AssaultMagazine,
           mg_BtnBuy_A,          mg_BtnYoutube_A,     mg_BtnNextA,          mg_BtnPrevA,          mg_BtnSelectA,
-          Text_AssaultCost,     mi_AssaultCost,      SV::strUnlockedAssaults, SV::strUnlockedAssaults_Original,
+          Text_AssaultCost,     cg_BtnPlayA,         mi_AssaultCost,      SV::strUnlockedAssaults, SV::strUnlockedAssaults_Original,
           SV::mi_Selected_Assault, kAssaultModelScale};
 }
 
@@ -95,6 +103,8 @@ void UpgradeManager::OnEnable() {
     sc::Log::Debug("--------- Show Assault ::::: {}", mi_GunID);
     StartCoroutine(Enable_UIObj(1));
   }
+  // The page comes in before the display: let it show this gun's figures and buttons already.
+  FillGunWidgets();
   StartDisplay(kEntryDisplayDelay);
   sc::AudioListener::SetVolume(static_cast<float>(SV::iSoundStatus.get()));
   menu_sounds::PlayMenuMusic();
@@ -129,8 +139,8 @@ void UpgradeManager::StartDisplay(float delay) {
 sc::Routine UpgradeManager::Dispaly_Gun(float _delay) {
   HideWarning();
   SetActive(_gArrow, false);
+  SetActive(mg_Notice, false);
   co_await sc::Wait(_delay);
-  const bool sniper = SV::mi_Guntype == GunKind::Sniper;
   GunType gun = Current();
   for (const sc::Ref<sc::GameObject>& model : gun.models) {
     if (!model) continue;
@@ -142,8 +152,13 @@ sc::Routine UpgradeManager::Dispaly_Gun(float _delay) {
     sc::Tween::ScaleTo(shown->get(), sc::Vector3(gun.modelScale),
                        {.time = kModelScaleSeconds, .ease = sc::EaseType::Spring});
   }
-  if (sniper) SetActive(mg_XRay, mi_GunID != 1);
   Invoke("Check_Warn", kWarnDelay);
+  FillGunWidgets();
+}
+
+void UpgradeManager::FillGunWidgets() {
+  GunType gun = Current();
+  if (SV::mi_Guntype == GunKind::Sniper) SetActive(mg_XRay, mi_GunID != 1);
   SetActive(gun.next, mi_GunID < gun.count());
   SetActive(gun.prev, mi_GunID > 1);
   Assign_GunDetails();
@@ -174,6 +189,7 @@ void UpgradeManager::Assign_GunDetails() {
 void UpgradeManager::Check_GunAvailability() {
   GunType gun = Current();
   SetActive(gun.youtube, false);
+  if (gun.play) gun.play->alpha = gun.owned(mi_GunID) ? 1.0f : kLockedPlayAlpha;
   if (gun.owned(mi_GunID)) {
     SetActive(gun.buy, false);
     SetActive(gun.select, true);
@@ -191,7 +207,10 @@ void UpgradeManager::PurchaseCheck() {
   // A gun without a price, or one already owned (a buy pressed while another gun is coming on
   // show), is never charged for.
   if (!price || n > SV::kGunSlots || gun.owned(n)) return;
-  if (SV::mi_TotalCoins < *price) return;
+  if (SV::mi_TotalCoins < *price) {
+    Notify(NeedCoinsMessage(*price));
+    return;
+  }
   sc::Log::Debug("---- Purchase  Success");
   SV::mi_TotalCoins = SV::mi_TotalCoins - *price;
   Unlock(gun.unlocked, n);
@@ -200,6 +219,23 @@ void UpgradeManager::PurchaseCheck() {
   Check_GunAvailability();
   HideWarning();
   SetActive(_gArrow, false);
+  SetActive(mg_Notice, false);
+}
+
+std::string UpgradeManager::NeedCoinsMessage(int price) {
+  return fmt::format("Need {} coins: get FREE COINS on the main menu", Grouped(price));
+}
+
+void UpgradeManager::Notify(const std::string& message) {
+  if (Text_Notice) Text_Notice->text = message;
+  SetActive(mg_Notice, true);
+  if (notice_ && world().routines().IsRunning(notice_)) StopCoroutine(notice_);
+  notice_ = StartCoroutine(HideNoticeAfter(kNoticeSeconds));
+}
+
+sc::Routine UpgradeManager::HideNoticeAfter(float seconds) {
+  co_await sc::Wait(seconds);
+  SetActive(mg_Notice, false);
 }
 
 void UpgradeManager::OnYoutube() {

@@ -15,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "game/profile/profile_key.h"
@@ -64,6 +65,11 @@ class UpgradeManager : public sc::Component {
   sc::Ref<sc::GameObject> _gArrow;  // hint arrow towards the buy button
   std::vector<sc::Ref<sc::GameObject>> mg_UIObjs;  // pages: 0 sniper, 1 assault; each with a PageAnimHandler
 
+  // Feedback only; the buttons act the same whatever these show.
+  sc::Ref<sc::CanvasGroup> cg_BtnPlayS, cg_BtnPlayA;  // HUNT!, dimmed while the gun on show is locked
+  sc::Ref<sc::GameObject> mg_Notice;                 // a short message, e.g. the coins a buy lacks
+  sc::Ref<sc::Text> Text_Notice;
+
   static constexpr float kSniperModelScale = 0.7f;
   static constexpr float kAssaultModelScale = 0.9f;
   static constexpr float kModelScaleSeconds = 0.5f;
@@ -71,6 +77,8 @@ class UpgradeManager : public sc::Component {
   static constexpr float kBrowseDisplayDelay = 0.15f;
   static constexpr float kWarnDelay = 0.5f;
   static constexpr float kYoutubeDelay = 1.0f;
+  static constexpr float kNoticeSeconds = 2.5f;
+  static constexpr float kLockedPlayAlpha = 0.45f;
 
   void Awake() override;
   void OnEnable() override;
@@ -89,15 +97,23 @@ class UpgradeManager : public sc::Component {
   // Guns of the current gun type (the length of its model array).
   int GunCount() const;
 
+  // "Need 1,500 coins: ..." for a gun of that price the balance cannot pay.
+  static std::string NeedCoinsMessage(int price);
+
  private:
   struct GunType;  // the fields of one gun type
   GunType Current();
   void StartDisplay(float delay);
+  // The badge, browsing arrows, figures and buttons of gun mi_GunID, as a display leaves them.
+  void FillGunWidgets();
+  void Notify(const std::string& message);
+  sc::Routine HideNoticeAfter(float seconds);
   void Warn(const char* message);
   void Point();
   void HideWarning();
 
   uint64_t display_ = 0;
+  uint64_t notice_ = 0;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/tween/tween.h"
 #include "engine/store/profile_store.h"
 #include "game/flow/sound_manager.h"
@@ -26,11 +27,13 @@ void Write(const sc::Ref<sc::Text>& label, int value) {
   if (label) label->text = std::to_string(value);
 }
 
-// A count-up from 0 to `to` on the label's object, calling `method` with each value.
-void CountUp(InGameUIHandler& hud, const sc::Ref<sc::Text>& label, int to, float seconds, const char* method) {
+// A count-up from `from` to `to` on the label's object, calling `method` with each value; the
+// tween carries the method's name.
+void CountUp(InGameUIHandler& hud, const sc::Ref<sc::Text>& label, int from, int to, float seconds,
+             const char* method) {
   if (!label) return;
-  sc::Tween::ValueTo(&label->gameObject(), 0.0f, static_cast<float>(to),
-                     {.time = seconds, .onUpdate = method, .onUpdateTarget = &hud});
+  sc::Tween::ValueTo(&label->gameObject(), static_cast<float>(from), static_cast<float>(to),
+                     {.time = seconds, .onUpdate = method, .onUpdateTarget = &hud, .name = method});
 }
 
 // The four special-shot counters and the body hits of either gun's shot resolution.
@@ -41,6 +44,21 @@ void CopyCounters(const Shots& shots, int& head, int& brain, int& lung, int& hea
   lung = shots.mi_LungShots;
   heart = shots.mi_HeartShots;
   body = shots.mi_BodyShots;
+}
+
+constexpr float kTotalCountSeconds = 1.2f;
+
+// The balance can grow while the screen is up (a rewarded video pays straight into the profile):
+// each time it does, the shown total counts on from where it stands to the new balance.
+sc::Routine FollowBalance(InGameUIHandler& hud, sc::Ref<sc::Text> label) {
+  int target = SV::mi_TotalCoins;
+  for (;;) {
+    co_await sc::WaitUntil([&target] { return SV::mi_TotalCoins != target; });
+    target = SV::mi_TotalCoins;
+    if (!label) co_return;
+    sc::Tween::Stop(&label->gameObject(), "IncTotalScore");
+    CountUp(hud, label, hud.totalRewards(), target, kTotalCountSeconds, "IncTotalScore");
+  }
 }
 
 int LevelKills() {
@@ -91,18 +109,19 @@ void InGameUIHandler::Show_LCProperties() {
   SV::AddCoins(_iLevelRewards);
   _iTotalRewards = SV::mi_TotalCoins;
 
-  CountUp(*this, Text_Headshots, _iHeadshots, 0.1f, "SetHeadshot");
-  CountUp(*this, Text_Brainshots, _iBrainshots, 0.1f, "SetBrainshot");
-  CountUp(*this, Text_Lungshots, _iLungshots, 0.1f, "SetLungshot");
-  CountUp(*this, Text_HeartShots, _iHeartShots, 0.1f, "SetHeartshot");
+  CountUp(*this, Text_Headshots, 0, _iHeadshots, 0.1f, "SetHeadshot");
+  CountUp(*this, Text_Brainshots, 0, _iBrainshots, 0.1f, "SetBrainshot");
+  CountUp(*this, Text_Lungshots, 0, _iLungshots, 0.1f, "SetLungshot");
+  CountUp(*this, Text_HeartShots, 0, _iHeartShots, 0.1f, "SetHeartshot");
   Write(Text_BodyShots, _iBodyShots);
   Write(Text_Kills, LevelKills());
   Update_RewardsText();
+  StartCoroutine(FollowBalance(*this, Text_TotalRewards));
 }
 
 void InGameUIHandler::Update_RewardsText() {
-  CountUp(*this, Text_LevelRewards, _iLevelRewards, 1.0f, "IncScore");
-  CountUp(*this, Text_TotalRewards, SV::mi_TotalCoins, 1.2f, "IncTotalScore");
+  CountUp(*this, Text_LevelRewards, 0, _iLevelRewards, 1.0f, "IncScore");
+  CountUp(*this, Text_TotalRewards, 0, SV::mi_TotalCoins, kTotalCountSeconds, "IncTotalScore");
 }
 
 void InGameUIHandler::Show_LFProperties() {

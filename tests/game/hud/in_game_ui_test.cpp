@@ -185,6 +185,31 @@ TEST_F(InGameUITest, CountUpRunsFromZero) {
   EXPECT_EQ(hud->Text_LevelRewards->text, "900");
 }
 
+TEST_F(InGameUITest, CoinsFollowCoinsPaidWhileTheCompleteScreenIsUp) {
+  // A rewarded video pays straight into the profile; the double-reward flow pays through the HUD.
+  struct Case { float paidAfter; bool video; };
+  for (const Case c : {Case{0.5f, true}, Case{2.0f, true}, Case{0.5f, false}, Case{2.0f, false}}) {
+    SCOPED_TRACE(testing::Message() << c.paidAfter << (c.video ? " video" : " double reward"));
+    Build(0, 6);
+    SV::mi_TotalCoins = 100;
+    Complete();
+    StepSeconds(0.15f + c.paidAfter);
+    const int shownBefore = std::stoi(hud->Text_TotalRewards->text);
+    if (c.video)
+      SV::AddCoins(1000);
+    else
+      hud->Call_DbleRewardSuccess(1000);
+    StepSeconds(0.6f);
+    const int midway = std::stoi(hud->Text_TotalRewards->text);
+    EXPECT_GT(midway, c.video ? shownBefore : 0);
+    EXPECT_LT(midway, 100 + 900 + 1000) << "counts up rather than jumping";
+    StepSeconds(0.6f + kSlack);
+    EXPECT_EQ(hud->Text_TotalRewards->text, "2000");
+    EXPECT_EQ(hud->totalRewards(), 2000);
+    Step();
+  }
+}
+
 TEST_F(InGameUITest, ReplayingACompletedLevelPaysAgainWithoutUnlocking) {
   Build(1, 3);  // Deer level 3
   SV::mi_UnlockedDeerLevels = 9;
