@@ -34,12 +34,8 @@ void AlertCreatures() {
     level->Make_AllDinoAlert();
     return;
   }
-  // The free hunt alerts every spawned creature, in list order, on every shot.
-  const FreeWorldHandler* freeWorld = FreeWorldHandler::_instance.get();
-  if (!freeWorld || StaticVariables::_iSelectedMode != HuntMode::FreeWorld) return;
-  for (const auto& obj : freeWorld->mlist_InsDinos)
-    if (obj)
-      if (auto* creature = obj->GetComponent<DinoBehaviourHandler>()) creature->Alert();
+  if (StaticVariables::_iSelectedMode != HuntMode::FreeWorld) return;
+  if (FreeWorldHandler* freeWorld = FreeWorldHandler::_instance.get()) freeWorld->Make_Alert();
 }
 
 void Damage(DinoBehaviourHandler* creature, float value, ShotKind kind) {
