@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(Counts, FreeHuntBatches,
                          ::testing::Values(HuntCase{1, 1, 1}, HuntCase{8, 8, 8}, HuntCase{9, 9, 9},
                                            HuntCase{10, 10, 10}, HuntCase{11, 10, 20}, HuntCase{15, 10, 20},
                                            HuntCase{20, 10, 20}),
-                         [](const ::testing::TestParamInfo<HuntCase>& p) { return "Count" + std::to_string(p.param.count); });
+                         [](const ::testing::TestParamInfo<HuntCase>& p) {
+                           return "Count" + std::to_string(p.param.count);
+                         });
 
 TEST_F(FreeHuntScene, AFinishedMissionIsNotCompletedAgain) {
   for (State finished : {State::LC, State::LF}) {
@@ -294,7 +296,8 @@ class FreeHuntSetupScreen : public FreeHuntScene {
     ui->Text_DinoNum = Make("DinoNum", obj)->AddComponent<sc::Text>();
     ui->spr_Sel = std::make_shared<sc::Sprite>();
     ui->spr_DSel = std::make_shared<sc::Sprite>();
-    for (int i = 0; i < 3; ++i) ui->mlist_DiffBtns.emplace_back(Make("Diff" + std::to_string(i), obj)->AddComponent<sc::UiImage>());
+    for (int i = 0; i < 3; ++i)
+      ui->mlist_DiffBtns.emplace_back(Make("Diff" + std::to_string(i), obj)->AddComponent<sc::UiImage>());
   }
 
   void Open() { ui->gameObject().SetActive(true); }
@@ -324,8 +327,9 @@ TEST_F(FreeHuntSetupScreen, CountStaysWithinOneToTwenty) {
     int expected;
   };
   BuildScreen();
-  for (const Case c : {Case{5, "Btn_Next", 6}, Case{5, "Btn_Prev", 4}, Case{19, "Btn_Next", 20}, Case{20, "Btn_Next", 20},
-                       Case{2, "Btn_Prev", 1}, Case{1, "Btn_Prev", 1}, Case{5, "Btn_Other", 5}}) {
+  for (const Case c : {Case{5, "Btn_Next", 6}, Case{5, "Btn_Prev", 4}, Case{19, "Btn_Next", 20},
+                       Case{20, "Btn_Next", 20}, Case{2, "Btn_Prev", 1}, Case{1, "Btn_Prev", 1},
+                       Case{5, "Btn_Other", 5}}) {
     SCOPED_TRACE(std::to_string(c.start) + " " + c.button);
     SV::_iFreeWorldDinoCount = c.start;
     Close();
