@@ -19,6 +19,7 @@
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/store/profile_store.h"
 #include "game/profile/static_variables.h"
 
 namespace content {
@@ -32,7 +33,11 @@ constexpr const char* kBodyName = "Mesh";
 static_assert(std::size(kBodyLodHeights) == kBodyDetailLevels, "one screen height per level of detail");
 constexpr const char* kMarkerName = "MiniMapMarker";
 
-bool HighContrastXRay() { return game::StaticVariables::mi_XRayPalette == game::StaticVariables::kXRayHighContrast; }
+// Without an open profile (tools, the model viewer) the standard palette.
+bool HighContrastXRay() {
+  return sc::ProfileStore::InstanceIfOpen() &&
+         game::StaticVariables::mi_XRayPalette == game::StaticVariables::kXRayHighContrast;
+}
 
 sc::MaterialPtr OrganMaterial(OrganKind kind) {
   // Drawn after the x-ray view's wash and without fog, over the see-through bodies, so they glow

@@ -5,6 +5,7 @@
 #include "content/hud/hud_sprites.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/store/profile_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_bindings.h"
@@ -57,7 +58,7 @@ class HudBuilder {
   HudBuilder(const MissionHudSettings& settings, MissionHud& out)
       : settings_(settings),
         out_(out),
-        left_(settings.leftHanded.value_or(game::StaticVariables::mi_LeftHanded == 1)) {}
+        left_(settings.leftHanded.value_or(sc::ProfileStore::InstanceIfOpen() && game::StaticVariables::mi_LeftHanded == 1)) {}
 
   void Build();
 
