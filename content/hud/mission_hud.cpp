@@ -126,8 +126,9 @@ class HudBuilder {
     return value;
   }
   sc::GameObject* Tutorial(const char* name, const char* button, const char* body) {
-    // On the side away from the thumb controls.
-    sc::UiImage* panel = Panel(name, playArea_, UiPlacement::At(kCentre, {left_ ? 600.0f : -600.0f, 80}, {640, 440}));
+    // On the side away from the thumb controls; on the right, low enough to clear the minimap.
+    const Vector2 at = left_ ? Vector2(600, 10) : Vector2(-600, 80);
+    sc::UiImage* panel = Panel(name, playArea_, UiPlacement::At(kCentre, at, {640, 440}));
     Label("Title", &panel->gameObject(), UiPlacement::At({0.5f, 1}, {0, -55}, {600, 80}), "HOW TO HUNT", 52.0f)->bold = true;
     Label("Body", &panel->gameObject(), UiPlacement::At(kCentre, {0, 10}, {580, 220}), body, 36.0f);
     NamedButton(button, &panel->gameObject(), UiPlacement::At({0.5f, 0}, {0, 75}, {300, 100}), "GOT IT", kGo);

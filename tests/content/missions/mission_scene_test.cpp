@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -214,8 +215,8 @@ TEST_F(MissionSceneTest, AWaveLevelReleasesItsRunnersAndShowsTheClock) {
 }
 
 // The scene reads the hand from the profile; the panels that come and go (clock, camper's health,
-// minimap) keep clear of the zoom slider and of each other on either side.
-TEST_F(MissionSceneTest, TopPanelsKeepClearOfTheZoomSliderForEitherHand) {
+// minimap, tutorial) keep clear of the zoom slider and of each other on either side.
+TEST_F(MissionSceneTest, HudPanelsKeepClearOfEachOtherForEitherHand) {
   for (bool left : {false, true}) {
     SCOPED_TRACE(left ? "left-handed" : "right-handed");
     SV::mi_LeftHanded = left ? 1 : 0;
@@ -234,6 +235,12 @@ TEST_F(MissionSceneTest, TopPanelsKeepClearOfTheZoomSliderForEitherHand) {
         {"minimap", &manager().mg_MiniMap->transform()},
         {"pause", play.Find("Btn_Pause")},
         {"targets", &hud->mg_TargetPanel->transform()},
+        {"tutorial", &hud->mg_Tuto[0]->transform()},
+    };
+    // Pairs that may meet: the slider's caption sits on it; the tutorial panel opens on the first
+    // hunts only, and may cover the clock and the camper's bar.
+    const auto mayMeet = [](std::string_view a, std::string_view b) {
+      return (a == "slider" && b == "zoom caption") || (b == "tutorial" && (a == "clock" || a == "camper"));
     };
     struct Box {
       float x0, y0, x1, y1;
@@ -250,7 +257,7 @@ TEST_F(MissionSceneTest, TopPanelsKeepClearOfTheZoomSliderForEitherHand) {
         const Box& a = boxes[i];
         const Box& b = boxes[j];
         const bool overlap = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-        EXPECT_FALSE(overlap && !(i == 0 && j == 1)) << rects[i].first << " and " << rects[j].first;
+        EXPECT_FALSE(overlap && !mayMeet(rects[i].first, rects[j].first)) << rects[i].first << " and " << rects[j].first;
       }
   }
 }
