@@ -58,7 +58,8 @@ class HudBuilder {
   HudBuilder(const MissionHudSettings& settings, MissionHud& out)
       : settings_(settings),
         out_(out),
-        left_(settings.leftHanded.value_or(sc::ProfileStore::InstanceIfOpen() && game::StaticVariables::mi_LeftHanded == 1)) {}
+        left_(settings.leftHanded.value_or(sc::ProfileStore::InstanceIfOpen() &&
+                                           game::StaticVariables::mi_LeftHanded == 1)) {}
 
   void Build();
 

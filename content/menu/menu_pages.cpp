@@ -133,8 +133,9 @@ void BuildSettingsPage(MenuBuild& b) {
   };
   float rowY = -370.0f;
   for (const Choice& c : choices) {
-    Label(std::string(c.button) + "Caption", p, UiPlacement::At({0, 1}, {345, rowY}, {520, 80}), c.caption, TextSize::kHeading)->alignment =
-        sc::TextAnchor::MiddleLeft;
+    Label(std::string(c.button) + "Caption", p, UiPlacement::At({0, 1}, {345, rowY}, {520, 80}), c.caption,
+          TextSize::kHeading)
+        ->alignment = sc::TextAnchor::MiddleLeft;
     sc::Button* btn =
         MenuButton(b, c.button, p, UiPlacement::At({1, 1}, {-300, rowY}, {400, kButtonHeight}), "", Palette::kNeutral);
     *c.firstLabel = &Label("Text_On", &btn->gameObject(), UiPlacement::Fill(), c.first, TextSize::kButton * 0.8f,

@@ -270,16 +270,18 @@ TEST_F(MissionHudTest, ThumbControlsMirrorForTheLeftHandWithoutOverlapping) {
       // The controls a thumb presses (the slider and the zoom toggle share a place; one shows).
       const char* pressed[] = {"fire", "slider", "xray", "reload"};
       const char* pressedAssault[] = {"fire", "zoom", "xray", "reload"};
+      auto find = [&](const char* n) {
+        return *std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return std::string(c.name) == n; });
+      };
       for (const auto& set : {pressed, pressedAssault})
         for (size_t i = 0; i < 4; ++i)
-          for (size_t j = i + 1; j < 4; ++j) {
-            auto find = [&](const char* n) { return *std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return std::string(c.name) == n; }); };
+          for (size_t j = i + 1; j < 4; ++j)
             EXPECT_FALSE(overlap(find(set[i]), find(set[j]))) << set[i] << " and " << set[j];
-          }
       // Nothing a thumb presses sits under the tutorial panel or the targets panel.
       for (const sc::GameObject* panel : {hud->mg_Tuto[0].get(), hud->mg_TargetPanel.get()}) {
         const Control p = measure("panel", panel, -1.0f);
-        for (size_t i = 0; i < 5; ++i) EXPECT_FALSE(overlap(controls[i], p)) << controls[i].name << " under " << panel->name();
+        for (size_t i = 0; i < 5; ++i)
+          EXPECT_FALSE(overlap(controls[i], p)) << controls[i].name << " under " << panel->name();
       }
       if (!left) {
         rightHanded[width] = controls;
