@@ -19,6 +19,8 @@
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/store/profile_store.h"
+#include "game/profile/static_variables.h"
 
 namespace content {
 namespace {
@@ -31,22 +33,35 @@ constexpr const char* kBodyName = "Mesh";
 static_assert(std::size(kBodyLodHeights) == kBodyDetailLevels, "one screen height per level of detail");
 constexpr const char* kMarkerName = "MiniMapMarker";
 
+// Without an open profile (tools, the model viewer) the standard palette.
+bool HighContrastXRay() {
+  return sc::ProfileStore::InstanceIfOpen() &&
+         game::StaticVariables::mi_XRayPalette == game::StaticVariables::kXRayHighContrast;
+}
+
 sc::MaterialPtr OrganMaterial(OrganKind kind) {
-  static const std::array<sc::MaterialPtr, 3> materials = [] {
-    const auto make = [](const char* name, const sc::Color& glow) {
-      // Drawn after the x-ray view's wash and without fog, over the see-through bodies, so
-      // they glow out of the picture.
-      auto m = sc::Material::Unlit();
-      m->name = name;
-      m->emission = glow;
-      m->renderQueue = sc::render_queue::kOverlay + 10;
-      return m;
-    };
-    return std::array<sc::MaterialPtr, 3>{make("Brain", {0.35f, 0.12f, 0.2f, 1.0f}),
-                                          make("Heart", {0.35f, 0.02f, 0.02f, 1.0f}),
-                                          make("Lungs", {0.3f, 0.12f, 0.1f, 1.0f})};
-  }();
-  return materials[static_cast<size_t>(kind)];
+  // Drawn after the x-ray view's wash and without fog, over the see-through bodies, so they glow
+  // out of the picture. The standard organs keep their meshes' pink, red and salmon; the high
+  // contrast ones (told apart with red-green colour blindness) paint white, yellow and orange.
+  const auto make = [](const char* name, const sc::Color& glow, const sc::Color* paint) {
+    auto m = sc::Material::Unlit();
+    m->name = name;
+    m->emission = glow;
+    m->renderQueue = sc::render_queue::kOverlay + 10;
+    if (paint) {
+      m->color = *paint;
+      m->vertexColors = false;
+    }
+    return m;
+  };
+  using Set = std::array<sc::MaterialPtr, 3>;
+  static const Set standard{make("Brain", {0.35f, 0.12f, 0.2f, 1.0f}, nullptr),
+                            make("Heart", {0.35f, 0.02f, 0.02f, 1.0f}, nullptr),
+                            make("Lungs", {0.3f, 0.12f, 0.1f, 1.0f}, nullptr)};
+  static const Set highContrast{make("Brain", {0.25f, 0.25f, 0.25f, 1.0f}, &kXRayHighContrastOrgans[0]),
+                                make("Heart", {0.3f, 0.25f, 0.0f, 1.0f}, &kXRayHighContrastOrgans[1]),
+                                make("Lungs", {0.3f, 0.12f, 0.0f, 1.0f}, &kXRayHighContrastOrgans[2])};
+  return (HighContrastXRay() ? highContrast : standard)[static_cast<size_t>(kind)];
 }
 
 sc::MaterialPtr WeakPointMaterial() {
@@ -106,13 +121,15 @@ sc::MaterialPtr CreatureBodyMaterial() {
 }
 
 sc::MaterialPtr CreatureXRayMaterial() {
-  static const sc::MaterialPtr m = [] {
-    auto xray = sc::Material::XRay();
-    xray->name = "CreatureXRay";
+  const auto make = [](const char* name, const sc::Color& tint) {
+    auto xray = sc::Material::XRay(tint);
+    xray->name = name;
     xray->renderQueue = sc::render_queue::kOverlay;  // the x-ray view's wash leaves the bodies blue
     return xray;
-  }();
-  return m;
+  };
+  static const sc::MaterialPtr standard = make("CreatureXRay", sc::Material::XRay()->color);
+  static const sc::MaterialPtr highContrast = make("CreatureXRayHighContrast", kXRayHighContrastBody);
+  return HighContrastXRay() ? highContrast : standard;
 }
 
 CreatureParts BuildCreature(std::string_view species, GameObject* parent) {

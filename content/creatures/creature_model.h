@@ -62,7 +62,14 @@ CreatureParts FindCreatureParts(sc::GameObject* root);
 // Screen-relative heights at which the body's levels of detail begin.
 inline constexpr float kBodyLodHeights[] = {0.5f, 0.15f, 0.0f};
 
-// Shared materials: the faceted body (vertex colours, lit) and the translucent x-ray body.
+// The high-contrast x-ray palette: a deep blue body and white, yellow and orange organs (brain,
+// heart, lungs), distinct under red-green colour blindness.
+inline constexpr sc::Color kXRayHighContrastBody{0.1f, 0.3f, 1.0f, 0.5f};
+inline constexpr sc::Color kXRayHighContrastOrgans[3] = {
+    {1.0f, 1.0f, 1.0f, 1.0f}, {1.0f, 0.9f, 0.1f, 1.0f}, {1.0f, 0.5f, 0.0f, 1.0f}};
+
+// Shared materials: the faceted body (vertex colours, lit) and the translucent x-ray body, the
+// latter in the profile's x-ray palette.
 sc::MaterialPtr CreatureBodyMaterial();
 sc::MaterialPtr CreatureXRayMaterial();
 

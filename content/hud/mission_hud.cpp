@@ -5,6 +5,7 @@
 #include "content/hud/hud_sprites.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/store/profile_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_bindings.h"
@@ -20,6 +21,7 @@
 #include "game/hud/page_anim_handler.h"
 #include "game/hud/tween_handler.h"
 #include "game/mission/game_manager.h"
+#include "game/profile/static_variables.h"
 #include "game/services/show_rewarded_ad_button.h"
 #include "game/weapons/zoom_slider.h"
 
@@ -48,11 +50,16 @@ constexpr Color kHint{1.0f, 0.62f, 0.15f, 1.0f};
 
 const Vector2 kCentre{0.5f};
 const Vector2 kBottomRight{1.0f, 0.0f};
+const Vector2 kBottomLeft{0.0f, 0.0f};
 
 // Builds the widgets and wires them to the HUD component.
 class HudBuilder {
  public:
-  HudBuilder(const MissionHudSettings& settings, MissionHud& out) : settings_(settings), out_(out) {}
+  HudBuilder(const MissionHudSettings& settings, MissionHud& out)
+      : settings_(settings),
+        out_(out),
+        left_(settings.leftHanded.value_or(sc::ProfileStore::InstanceIfOpen() &&
+                                           game::StaticVariables::mi_LeftHanded == 1)) {}
 
   void Build();
 
@@ -120,13 +127,20 @@ class HudBuilder {
     return value;
   }
   sc::GameObject* Tutorial(const char* name, const char* button, const char* body) {
-    sc::UiImage* panel = Panel(name, playArea_, UiPlacement::At(kCentre, {-600, 80}, {640, 440}));
+    // On the side away from the thumb controls; on the right, low enough to clear the minimap.
+    const Vector2 at = left_ ? Vector2(600, 10) : Vector2(-600, 80);
+    sc::UiImage* panel = Panel(name, playArea_, UiPlacement::At(kCentre, at, {640, 440}));
     Label("Title", &panel->gameObject(), UiPlacement::At({0.5f, 1}, {0, -55}, {600, 80}), "HOW TO HUNT", 52.0f)->bold = true;
     Label("Body", &panel->gameObject(), UiPlacement::At(kCentre, {0, 10}, {580, 220}), body, 36.0f);
     NamedButton(button, &panel->gameObject(), UiPlacement::At({0.5f, 0}, {0, 75}, {300, 100}), "GOT IT", kGo);
     panel->gameObject().SetActive(false);
     return &panel->gameObject();
   }
+
+  // The thumb controls' corner and an offset from it, mirrored for the left hand.
+  Vector2 ThumbCorner() const { return left_ ? kBottomLeft : kBottomRight; }
+  Vector2 Thumb(Vector2 offset) const { return left_ ? Vector2(-offset.x, offset.y) : offset; }
+  UiPlacement ThumbAt(Vector2 offset, Vector2 size) const { return UiPlacement::At(ThumbCorner(), Thumb(offset), size); }
 
   void BuildScope();
   void BuildCrosshair();
@@ -140,6 +154,7 @@ class HudBuilder {
 
   const MissionHudSettings& settings_;
   MissionHud& out_;
+  const bool left_;
   const HudSprites& sprites_ = MissionHudSprites();
   sc::GameObject* root_ = nullptr;
   sc::GameObject* playArea_ = nullptr;
@@ -153,6 +168,7 @@ void HudBuilder::Build() {
   hud_ = root_->AddComponent<game::InGameUIHandler>();
   root_->AddComponent<game::BackKeyPause>();
   out_.hud = hud_;
+  out_.leftHanded = left_;
   hud_->ms_LvlObjmsgs = settings_.dinoObjectives;
   hud_->Deer_LvlObjmsgs = settings_.deerObjectives;
   hud_->Wild_LvlObjmsgs = settings_.wildObjectives;
@@ -254,9 +270,9 @@ void HudBuilder::BuildPlayArea() {
   shot->bold = true;
   hud_->Text_ShotName = shot;
 
-  // Fire, bottom right: held down, it keeps the mission controller firing.
+  // Fire, bottom right (left-handed: bottom left): held down, it keeps the mission controller firing.
   sc::UiImage* fireImg = UiFactory::CreateImage("Btn_Shoot", playArea_,
-                                                UiPlacement::At(kBottomRight, L::kFireCentre, {L::kFireSize, L::kFireSize}),
+                                                ThumbAt(L::kFireCentre, {L::kFireSize, L::kFireSize}),
                                                 kFire, sprites_.fireButton);
   auto* fire = fireImg->gameObject().AddComponent<sc::PointerBindings>();
   if (game::GameManager* gm = settings_.controller) {
@@ -272,13 +288,13 @@ void HudBuilder::BuildPlayArea() {
   }
   out_.fire = fire;
   hud_->_gBtnShoot = &fireImg->gameObject();
-  hud_->_gShootBtnTuto = Arrow("ShootBtnTuto", playArea_, kBottomRight, L::kFireCentre + Vector2(0, 200));
+  hud_->_gShootBtnTuto = Arrow("ShootBtnTuto", playArea_, ThumbCorner(), Thumb(L::kFireCentre + Vector2(0, 200)));
   // Under the slider, turned to point up the way the knob goes.
-  hud_->_gZoomTuto = Arrow("ZoomTuto", playArea_, kBottomRight, L::kSliderCentre - Vector2(0, L::kSliderSize.y * 0.5f + 60.0f));
+  hud_->_gZoomTuto = Arrow("ZoomTuto", playArea_, ThumbCorner(), Thumb(L::kSliderCentre - Vector2(0, L::kSliderSize.y * 0.5f + 60.0f)));
   hud_->_gZoomTuto->transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
 
-  // Zoom slider on the right edge (sniper).
-  sc::Slider* slider = UiFactory::CreateSlider("Slider", playArea_, UiPlacement::At(kBottomRight, L::kSliderCentre, L::kSliderSize),
+  // Zoom slider on the thumb's edge (sniper).
+  sc::Slider* slider = UiFactory::CreateSlider("Slider", playArea_, ThumbAt(L::kSliderCentre, L::kSliderSize),
                                                sc::SliderDirection::BottomToTop);
   slider->minValue = 0.0f;
   slider->maxValue = L::kZoomMax;
@@ -308,14 +324,14 @@ void HudBuilder::BuildPlayArea() {
 
   // Zoom toggle in the slider's place (assault).
   sc::Button* zoomBtn = UiFactory::CreateButton("Btn_Zoom", playArea_,
-      UiPlacement::At(kBottomRight, L::kZoomButtonCentre, {L::kZoomButtonSize, L::kZoomButtonSize}), "ZOOM", kNeutral);
+      ThumbAt(L::kZoomButtonCentre, {L::kZoomButtonSize, L::kZoomButtonSize}), "ZOOM", kNeutral);
   zoomBtn->gameObject().GetComponent<sc::UiImage>()->sprite = sprites_.disc;
   zoomBtn->onClick.Add(zoom, "Btn_Zoom");
   zoomBtn->gameObject().SetActive(false);
   hud_->mg_BtnZoom = &zoomBtn->gameObject();
 
   // X-ray button with its meter ring, left of the fire button; off until the level offers it.
-  sc::Button* xray = NamedButton("Btn_XRay", playArea_, UiPlacement::At(kBottomRight, L::kXRayCentre, {L::kXRaySize, L::kXRaySize}),
+  sc::Button* xray = NamedButton("Btn_XRay", playArea_, ThumbAt(L::kXRayCentre, {L::kXRaySize, L::kXRaySize}),
                                  "X-RAY", kXRay, true);
   sc::UiImage* meter = UiFactory::CreateImage("XRayMeter", &xray->gameObject(), UiPlacement::At(kCentre, {0, 0}, {L::kXRaySize + 36, L::kXRaySize + 36}),
                                               Color(0.45f, 0.95f, 1.0f, 1.0f), sprites_.ring);
@@ -327,11 +343,11 @@ void HudBuilder::BuildPlayArea() {
   hud_->im_XRayFill = meter;
   xray->gameObject().SetActive(false);
   out_.btnXRay = &xray->gameObject();
-  hud_->mg_XRayTuto = Arrow("XRayTuto", playArea_, kBottomRight, L::kXRayCentre + Vector2(0, 160));
+  hud_->mg_XRayTuto = Arrow("XRayTuto", playArea_, ThumbCorner(), Thumb(L::kXRayCentre + Vector2(0, 160)));
 
   // Reload and rounds above the fire button (assault); off until an assault rifle is armed.
   sc::Button* reload = NamedButton("Btn_AssaultReload", playArea_,
-                                   UiPlacement::At(kBottomRight, L::kReloadCentre, {L::kReloadSize, L::kReloadSize}),
+                                   ThumbAt(L::kReloadCentre, {L::kReloadSize, L::kReloadSize}),
                                    "RELOAD", kNeutral, true);
   hud_->Text_BulletCount = Label("Text_BulletCount", &reload->gameObject(), UiPlacement::At({0.5f, 1}, {0, 40}, {200, 60}),
                                  "", 44.0f, kFigure);

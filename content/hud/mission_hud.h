@@ -5,6 +5,7 @@
 // tutorials and hints), scope overlay, scratch overlay, pause screen, x-ray popup, mission
 // complete and failed screens, and the fade image. Every button reports its name to
 // InGameUIHandler::OnBtnClick; the fire button holds GameManager::CheckFire while pressed.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,8 @@ class ZoomSlider;
 namespace content {
 
 // Where the controls sit, in canvas units from the anchoring screen corner (the canvas matches
-// the screen height, so right-hand controls keep to the right edge on wide phones).
+// the screen height, so right-hand controls keep to the right edge on wide phones). Left-handed,
+// the thumb controls take the mirror image: bottom left, x offsets negated.
 struct MissionHudLayout {
   // Fire button, anchored bottom right: centre offset and diameter.
   static constexpr sc::Vector2 kFireCentre{-250.0f, 230.0f};
@@ -60,6 +62,8 @@ struct MissionHudSettings {
   // The mission controller: fire, reload and x-ray buttons and the scope picture are wired to it.
   // Without one the fire button reaches GameManager::_instance when pressed.
   game::GameManager* controller = nullptr;
+  // Thumb controls on the left; unset, the profile's choice when the HUD is built.
+  std::optional<bool> leftHanded;
   // Objective message per level of each mode, level 1 first.
   std::vector<std::string> dinoObjectives, deerObjectives, wildObjectives;
 };
@@ -78,6 +82,7 @@ struct MissionHud {
   sc::UiImage* scopeImage = nullptr;  // GameManager::im_Scope
   sc::GameObject* btnReload = nullptr;  // GameManager::mg_BtnReload
   sc::GameObject* btnXRay = nullptr;    // GameManager::mg_BtnXRay
+  bool leftHanded = false;              // the thumb controls sit bottom left
 };
 
 // Builds the HUD under the world being built (call inside a scene stage or a prefab builder).

@@ -99,17 +99,17 @@ void BuildMainPage(MenuBuild& b) {
 
 void BuildSettingsPage(MenuBuild& b) {
   sc::GameObject* page = Page(b, "SettingsPage", true);
-  sc::UiImage* panel = Panel("Panel", page, UiPlacement::At(kCentre, {0, 0}, {1100, 760}), Palette::kPanelLight);
+  sc::UiImage* panel = Panel("Panel", page, UiPlacement::At(kCentre, {0, 0}, {1100, 1000}), Palette::kPanelLight);
   sc::GameObject* p = &panel->gameObject();
   AddEffect(p, Effect::Scale, 0.35f, 0.0f);
   Label("Title", p, UiPlacement::At({0.5f, 1}, {0, -85}, {1000, 100}), "SETTINGS", TextSize::kTitle, Palette::kGold);
 
   // Sound: the button shows ON or OFF (MenuHandler switches the two labels).
-  Picture("SoundIcon", p, UiPlacement::At({0, 1}, {140, -250}, {110, 110}), "speaker");
-  Label("SoundCaption", p, UiPlacement::At({0, 1}, {420, -250}, {400, 80}), "SOUND", TextSize::kHeading)->alignment =
+  Picture("SoundIcon", p, UiPlacement::At({0, 1}, {140, -230}, {110, 110}), "speaker");
+  Label("SoundCaption", p, UiPlacement::At({0, 1}, {420, -230}, {400, 80}), "SOUND", TextSize::kHeading)->alignment =
       sc::TextAnchor::MiddleLeft;
   sc::Button* sound =
-      MenuButton(b, "Btn_Sound", p, UiPlacement::At({1, 1}, {-250, -250}, {300, kButtonHeight}), "", Palette::kNeutral);
+      MenuButton(b, "Btn_Sound", p, UiPlacement::At({1, 1}, {-250, -230}, {300, kButtonHeight}), "", Palette::kNeutral);
   b.menu->Text_SoundOn =
       &Label("Text_SoundOn", &sound->gameObject(), UiPlacement::Fill(), "ON", TextSize::kButton, Palette::kGo)
            ->gameObject();
@@ -117,11 +117,41 @@ void BuildSettingsPage(MenuBuild& b) {
       &Label("Text_SoundOff", &sound->gameObject(), UiPlacement::Fill(), "OFF", TextSize::kButton, Palette::kDanger)
            ->gameObject();
 
+  // Left-handed HUD and x-ray colours: each button shows its current choice (MenuHandler switches the labels).
+  struct Choice {
+    const char* caption;
+    const char* button;
+    const char* first;
+    const char* second;
+    sc::Ref<sc::GameObject>* firstLabel;
+    sc::Ref<sc::GameObject>* secondLabel;
+  };
+  const Choice choices[] = {
+      {"LEFT-HANDED", "Btn_LeftHanded", "ON", "OFF", &b.menu->Text_LeftHandedOn, &b.menu->Text_LeftHandedOff},
+      {"X-RAY COLOURS", "Btn_XRayPalette", "HIGH CONTRAST", "STANDARD", &b.menu->Text_XRayHighContrast,
+       &b.menu->Text_XRayStandard},
+  };
+  float rowY = -370.0f;
+  for (const Choice& c : choices) {
+    Label(std::string(c.button) + "Caption", p, UiPlacement::At({0, 1}, {345, rowY}, {520, 80}), c.caption,
+          TextSize::kHeading)
+        ->alignment = sc::TextAnchor::MiddleLeft;
+    sc::Button* btn =
+        MenuButton(b, c.button, p, UiPlacement::At({1, 1}, {-300, rowY}, {400, kButtonHeight}), "", Palette::kNeutral);
+    *c.firstLabel = &Label("Text_On", &btn->gameObject(), UiPlacement::Fill(), c.first, TextSize::kButton * 0.8f,
+                           Palette::kGo)
+                         ->gameObject();
+    *c.secondLabel = &Label("Text_Off", &btn->gameObject(), UiPlacement::Fill(), c.second,
+                            TextSize::kButton * 0.8f, Palette::kText)
+                          ->gameObject();
+    rowY -= 140.0f;
+  }
+
   // Look sensitivity, 0 to 10.
-  Label("SensitivityCaption", p, UiPlacement::At({0.5f, 1}, {0, -390}, {900, 70}), "LOOK SENSITIVITY",
+  Label("SensitivityCaption", p, UiPlacement::At({0.5f, 1}, {0, -630}, {900, 70}), "LOOK SENSITIVITY",
         TextSize::kHeading * 0.85f);
   sc::Slider* slider =
-      sc::UiFactory::CreateSlider("Slider_Sensitivity", p, UiPlacement::At({0.5f, 1}, {0, -490}, {760, 70}));
+      sc::UiFactory::CreateSlider("Slider_Sensitivity", p, UiPlacement::At({0.5f, 1}, {0, -720}, {760, 70}));
   slider->minValue = 0.0f;
   slider->maxValue = 10.0f;
   slider->wholeNumbers = true;
@@ -141,10 +171,10 @@ void BuildSettingsPage(MenuBuild& b) {
   auto* check = s->AddComponent<game::Checkslidervalue>();
   check->_Slidervalue = slider;
   slider->onValueChanged.Add(check, "CheckSlidervaluefunc");
-  Label("Low", p, UiPlacement::At({0.5f, 1}, {-470, -490}, {140, 60}), "LOW", TextSize::kSmall, Palette::kMuted);
-  Label("High", p, UiPlacement::At({0.5f, 1}, {470, -490}, {140, 60}), "HIGH", TextSize::kSmall, Palette::kMuted);
+  Label("Low", p, UiPlacement::At({0.5f, 1}, {-470, -720}, {140, 60}), "LOW", TextSize::kSmall, Palette::kMuted);
+  Label("High", p, UiPlacement::At({0.5f, 1}, {470, -720}, {140, 60}), "HIGH", TextSize::kSmall, Palette::kMuted);
 
-  MenuButton(b, "Btn_SetingsBack", p, UiPlacement::At({0.5f, 0}, {0, 110}, {420, kButtonHeight}), "BACK", Palette::kGo);
+  MenuButton(b, "Btn_SetingsBack", p, UiPlacement::At({0.5f, 0}, {0, 95}, {420, kButtonHeight}), "BACK", Palette::kGo);
 }
 
 // Page 2: nothing in the menu opens it; it holds the credits and a way back.

@@ -80,8 +80,12 @@ MissionHudExtras BuildMissionHudExtras(const MissionHud& hud, const std::vector<
   GameObject* play = &hud.hud->mg_PlayArea->gameObject();
   const sc::SpritePtr& panel = MissionHudSprites().panel;
 
-  // Countdown clock under the target counter.
-  sc::UiImage* clockPanel = UiFactory::CreateImage("Clock", play, UiPlacement::At({0, 1}, {200, -200}, {340, 70}), kPanel, panel);
+  // Countdown clock under the target counter; left-handed, where the zoom slider rises, under the
+  // minimap instead (the camper's health bar too).
+  const bool left = hud.leftHanded;
+  const UiPlacement clockAt = left ? UiPlacement::At({1, 1}, {-340, -335}, {340, 70}) : UiPlacement::At({0, 1}, {200, -200}, {340, 70});
+  const UiPlacement guardAt = left ? UiPlacement::At({1, 1}, {-340, -425}, {340, 90}) : UiPlacement::At({0, 1}, {200, -290}, {340, 90});
+  sc::UiImage* clockPanel = UiFactory::CreateImage("Clock", play, clockAt, kPanel, panel);
   clockPanel->type = sc::UiImageType::Sliced;
   out.clock = &clockPanel->gameObject();
   sc::Text* clockText = UiFactory::CreateText("Text_Timer", out.clock, UiPlacement::Fill(), "00:00", 44.0f);
@@ -96,7 +100,7 @@ MissionHudExtras BuildMissionHudExtras(const MissionHud& hud, const std::vector<
   out.clock->SetActive(false);
 
   // The guarded camper's health.
-  sc::UiImage* guard = UiFactory::CreateImage("GuardPanel", play, UiPlacement::At({0, 1}, {200, -290}, {340, 90}), kPanel, panel);
+  sc::UiImage* guard = UiFactory::CreateImage("GuardPanel", play, guardAt, kPanel, panel);
   guard->type = sc::UiImageType::Sliced;
   out.guardPanel = &guard->gameObject();
   UiFactory::CreateText("Caption", out.guardPanel, UiPlacement::At({0.5f, 1}, {0, -22}, {320, 36}), "CAMPER", 28.0f);

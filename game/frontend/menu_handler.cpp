@@ -31,6 +31,7 @@ void MenuHandler::Start() {
   if (AdManager* ads = AdManager::Instance()) ads->Hideminiad();
   sc::AudioListener::SetVolume(static_cast<float>(StaticVariables::iSoundStatus.get()));
   checkForSoundButtons();
+  RefreshAccessibilityLabels();
   Check_PageEnable();
   menu_sounds::PlayMenuMusic();
 }
@@ -121,6 +122,14 @@ void MenuHandler::OnBtnClick(std::string _str) {
   } else if (_str == "Btn_Sound") {
     if (Sound_Manager* sm = Sound_Manager::_instance.get()) sm->ChangeSoundState();
     Invoke("checkForSoundButtons", kLabelRefreshDelay);
+  } else if (_str == "Btn_LeftHanded") {
+    StaticVariables::mi_LeftHanded = StaticVariables::mi_LeftHanded == 1 ? 0 : 1;
+    RefreshAccessibilityLabels();
+  } else if (_str == "Btn_XRayPalette") {
+    StaticVariables::mi_XRayPalette = StaticVariables::mi_XRayPalette == StaticVariables::kXRayHighContrast
+                                          ? StaticVariables::kXRayStandard
+                                          : StaticVariables::kXRayHighContrast;
+    RefreshAccessibilityLabels();
   }
   // "Btn_SignIn", "Btn_LB", "Btn_Ach", "Btn_MG", "Btn_Promo", "Btn_PrivacyPolicy", "Btn_Terms" and
   // "Btn_FreeCash" only click here; other components in the scene may act on them.
@@ -166,6 +175,15 @@ void MenuHandler::checkForSoundButtons() {
   const bool on = StaticVariables::iSoundStatus == 1;
   SetActive(Text_SoundOn, on);
   SetActive(Text_SoundOff, !on);
+}
+
+void MenuHandler::RefreshAccessibilityLabels() {
+  const bool left = StaticVariables::mi_LeftHanded == 1;
+  SetActive(Text_LeftHandedOn, left);
+  SetActive(Text_LeftHandedOff, !left);
+  const bool highContrast = StaticVariables::mi_XRayPalette == StaticVariables::kXRayHighContrast;
+  SetActive(Text_XRayHighContrast, highContrast);
+  SetActive(Text_XRayStandard, !highContrast);
 }
 
 void MenuHandler::OnSignedInResponse() {

@@ -31,6 +31,11 @@ class MenuHandler : public sc::Component {
   sc::Ref<sc::GameObject> mg_WildLevelSel;  // Wild level list panel
   sc::Ref<sc::GameObject> Text_SoundOn;
   sc::Ref<sc::GameObject> Text_SoundOff;
+  // The settings' left-handed and x-ray colour buttons: one label of each pair shows.
+  sc::Ref<sc::GameObject> Text_LeftHandedOn;
+  sc::Ref<sc::GameObject> Text_LeftHandedOff;
+  sc::Ref<sc::GameObject> Text_XRayHighContrast;
+  sc::Ref<sc::GameObject> Text_XRayStandard;
   sc::Ref<sc::GameObject> spr_SignIn;
   sc::Ref<sc::GameObject> spr_SignOut;
   std::vector<sc::Ref<sc::Animator>> animators;  // highlight animations of the level buttons
@@ -58,6 +63,8 @@ class MenuHandler : public sc::Component {
   void CallGotoUpgrade();
   void GotoUpgrade();
   void checkForSoundButtons();
+  // Shows the stored left-handed and x-ray colour choices on their buttons.
+  void RefreshAccessibilityLabels();
   void OnSignedInResponse();
   void OnSignedOutResponse();
   // One step back, as Esc / Back does.

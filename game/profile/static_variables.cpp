@@ -32,6 +32,8 @@ SV::StringKey SV::strUnlockedSnipers_Original{"UnlockedSnipers_Original", "10000
 SV::StringKey SV::strUnlockedAssaults{"strUnlockedAssaults", "100000000000000"};
 SV::StringKey SV::strUnlockedAssaults_Original{"UnlockedAssaults_Original", "100000000000000"};
 SV::IntKey SV::_iSensitivityVal{"SensitivityVal", 5};
+SV::IntKey SV::mi_LeftHanded{"LeftHanded", 0};
+SV::IntKey SV::mi_XRayPalette{"XRayPalette", SV::kXRayStandard};
 
 const std::vector<int> SV::_iSniperLevels{1, 4, 5, 9, 11, 13, 16, 17, 21, 22, 24, 27, 29};
 const std::vector<int> SV::_iAssaultLevels{2, 3, 6, 7, 8, 10, 12, 14, 15, 18, 19, 20, 23, 25, 26, 28, 30};

@@ -54,6 +54,12 @@ class StaticVariables {
   static StringKey strUnlockedAssaults;
   static StringKey strUnlockedAssaults_Original;
   static IntKey _iSensitivityVal;
+  // Accessibility: the mission HUD's thumb controls on the left (1) and the x-ray palette
+  // (0 standard, 1 high contrast, safe for red-green colour blindness). Both off by default.
+  static IntKey mi_LeftHanded;
+  static IntKey mi_XRayPalette;
+  static constexpr int kXRayStandard = 0;
+  static constexpr int kXRayHighContrast = 1;
   // Read and written directly by the rate prompt and the result screen.
   static constexpr const char* kIsRatedKey = "IsRated";
 

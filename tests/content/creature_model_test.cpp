@@ -22,6 +22,8 @@
 #include "engine/render/lod_group.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/store/profile_store.h"
+#include "game/profile/static_variables.h"
 #include "game/weapons/hit_classification.h"
 #include "tests/support/headless_world.h"
 
@@ -384,6 +386,44 @@ TEST_F(CreatureModelTest, FindCreaturePartsRecoversABuiltTree) {
   EXPECT_EQ(found.weakPoints, built.weakPoints);
   EXPECT_EQ(found.marker, built.marker);
   EXPECT_EQ(found.species, built.species);
+}
+
+TEST_F(CreatureModelTest, XRayPaletteChoiceReachesBodyAndOrganMaterials) {
+  EXPECT_EQ(content::CreatureXRayMaterial()->color, sc::Material::XRay()->color) << "no profile: standard";
+  sc::ProfileStore::Open(std::string(sc::ProfileStore::kMemoryPath));
+  struct Case {
+    int palette;
+    bool organVertexColors;  // the standard organs keep their meshes' pink, red and salmon
+  };
+  for (const Case c : {Case{game::StaticVariables::kXRayStandard, true}, Case{game::StaticVariables::kXRayHighContrast, false}}) {
+    SCOPED_TRACE(c.palette);
+    game::StaticVariables::mi_XRayPalette = c.palette;
+    const CreatureParts parts = BuildCreature("Raptor");
+    ASSERT_TRUE(parts.valid());
+    ASSERT_NE(parts.xrayMaterial, nullptr);
+    EXPECT_EQ(parts.xrayMaterial, content::CreatureXRayMaterial());
+    const sc::Color body = parts.xrayMaterial->color;
+    EXPECT_GT(body.b, body.r + 0.3f) << "the x-ray body stays blue";
+    const sc::GameObject* organs[] = {parts.brain, parts.heart, parts.lungs};
+    for (size_t i = 0; i < std::size(organs); ++i) {
+      ASSERT_NE(organs[i], nullptr);
+      const auto* r = organs[i]->GetComponent<sc::MeshRenderer>();
+      ASSERT_NE(r, nullptr);
+      ASSERT_FALSE(r->sharedMaterials.empty());
+      const sc::MaterialPtr& m = r->sharedMaterials[0];
+      EXPECT_EQ(m->vertexColors, c.organVertexColors) << organs[i]->name();
+      if (c.palette == game::StaticVariables::kXRayHighContrast) {
+        // White, yellow, orange: no organ relies on red against green, and each is far from the body.
+        EXPECT_EQ(m->color, content::kXRayHighContrastOrgans[i]);
+        EXPECT_GE(m->color.g, 0.5f) << organs[i]->name();
+        EXPECT_GT(m->color.r + m->color.g, body.r + body.g + 1.0f) << organs[i]->name();
+      }
+    }
+  }
+  EXPECT_NE(content::CreatureXRayMaterial()->color, sc::Material::XRay()->color);
+  game::StaticVariables::mi_XRayPalette = game::StaticVariables::kXRayStandard;
+  EXPECT_EQ(content::CreatureXRayMaterial()->color, sc::Material::XRay()->color);
+  sc::ProfileStore::Close();
 }
 
 TEST_F(CreatureModelTest, UnknownSpeciesBuildsNothing) {

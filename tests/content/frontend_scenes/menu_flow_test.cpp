@@ -184,6 +184,38 @@ TEST_F(MenuFlowTest, BackKeyStepsBackOnePageAndAsksBeforeQuitting) {
   sc::Platform::ClearQuitRequest();
 }
 
+TEST_F(MenuFlowTest, SettingsSwitchesKeepTheHandAndXRayColoursInTheProfile) {
+  OpenMenuAlone();
+  game::MenuHandler* menu = game::MenuHandler::_instance.get();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(StaticVariables::mi_LeftHanded, 0);
+  EXPECT_EQ(StaticVariables::mi_XRayPalette, StaticVariables::kXRayStandard);
+  EXPECT_TRUE(menu->Text_LeftHandedOff->activeSelf());
+  EXPECT_TRUE(menu->Text_XRayStandard->activeSelf());
+  TapMenu("Btn_Settings");
+  TapMenu("Btn_LeftHanded");
+  TapMenu("Btn_XRayPalette");
+  EXPECT_EQ(StaticVariables::mi_LeftHanded, 1);
+  EXPECT_EQ(StaticVariables::mi_XRayPalette, StaticVariables::kXRayHighContrast);
+  EXPECT_TRUE(menu->Text_LeftHandedOn->activeSelf());
+  EXPECT_FALSE(menu->Text_LeftHandedOff->activeSelf());
+  EXPECT_TRUE(menu->Text_XRayHighContrast->activeSelf());
+  EXPECT_FALSE(menu->Text_XRayStandard->activeSelf());
+
+  // A new visit shows the stored choices; a second tap turns each back.
+  OpenMenuAlone();
+  menu = game::MenuHandler::_instance.get();
+  EXPECT_TRUE(menu->Text_LeftHandedOn->activeSelf());
+  EXPECT_TRUE(menu->Text_XRayHighContrast->activeSelf());
+  TapMenu("Btn_Settings");
+  TapMenu("Btn_LeftHanded");
+  TapMenu("Btn_XRayPalette");
+  EXPECT_EQ(StaticVariables::mi_LeftHanded, 0);
+  EXPECT_EQ(StaticVariables::mi_XRayPalette, StaticVariables::kXRayStandard);
+  EXPECT_TRUE(menu->Text_LeftHandedOff->activeSelf());
+  EXPECT_TRUE(menu->Text_XRayStandard->activeSelf());
+}
+
 TEST_F(MenuFlowTest, FreeWorldGoesStraightToTheAssaultArmouryAndBackToTheModes) {
   OpenMenuAlone();
   TapMenu("Btn_Play");

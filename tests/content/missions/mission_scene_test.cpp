@@ -4,6 +4,8 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/guns/gun_catalogue.h"
@@ -26,6 +28,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/creatures/dino_behaviour_handler.h"
+#include "game/hud/in_game_ui_handler.h"
+#include "game/hud/page_anim_handler.h"
 #include "game/mission/timer_handler.h"
 #include "game/weapons/camera_controller.h"
 #include "game/weapons/charcter_handler.h"
@@ -208,6 +212,54 @@ TEST_F(MissionSceneTest, AWaveLevelReleasesItsRunnersAndShowsTheClock) {
   StepSeconds(5.0f);
   const sc::Vector3 p = roster[0]->transform().position();
   EXPECT_NEAR(p.y, ground->SampleHeight(p), 0.05f);
+}
+
+// The scene reads the hand from the profile; the panels that come and go (clock, camper's health,
+// minimap, tutorial) keep clear of the zoom slider and of each other on either side.
+TEST_F(MissionSceneTest, HudPanelsKeepClearOfEachOtherForEitherHand) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "left-handed" : "right-handed");
+    SV::mi_LeftHanded = left ? 1 : 0;
+    Choose(0, 17);
+    Load(game::scenes::kSniperForest);
+    game::InGameUIHandler* hud = game::InGameUIHandler::_instance.get();
+    ASSERT_NE(hud, nullptr);
+    sc::Transform& play = hud->mg_PlayArea->transform();
+    play.SetLocalScale(sc::Vector3(1.0f));  // as when the play area has grown in
+    sc::Transform* slider = &hud->mg_Slider->transform();
+    const std::pair<const char*, sc::Transform*> rects[] = {
+        {"slider", slider},
+        {"zoom caption", slider->Find("ZoomCaption")},
+        {"clock", play.Find("Clock")},
+        {"camper", play.Find("GuardPanel")},
+        {"minimap", &manager().mg_MiniMap->transform()},
+        {"pause", play.Find("Btn_Pause")},
+        {"targets", &hud->mg_TargetPanel->transform()},
+        {"tutorial", &hud->mg_Tuto[0]->transform()},
+    };
+    // Pairs that may meet: the slider's caption sits on it; the tutorial panel opens on the first
+    // hunts only, and may cover the clock and the camper's bar.
+    const auto mayMeet = [](std::string_view a, std::string_view b) {
+      return (a == "slider" && b == "zoom caption") || (b == "tutorial" && (a == "clock" || a == "camper"));
+    };
+    struct Box {
+      float x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes;
+    for (const auto& [name, t] : rects) {
+      ASSERT_NE(t, nullptr) << name;
+      const auto c = t->gameObject().GetComponent<sc::RectTransform>()->GetWorldCorners();
+      boxes.push_back({c[0].x, c[0].y, c[2].x, c[2].y});
+    }
+    EXPECT_EQ(boxes[0].x0 < sc::Screen::width * 0.5f, left) << "the slider is on the thumb's side";
+    for (size_t i = 0; i < boxes.size(); ++i)
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box& a = boxes[i];
+        const Box& b = boxes[j];
+        const bool overlap = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+        EXPECT_FALSE(overlap && !mayMeet(rects[i].first, rects[j].first)) << rects[i].first << " and " << rects[j].first;
+      }
+  }
 }
 
 // From each stand the first thing a ray meets on the way to a creature's body is that creature.

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/prefab.h"
 #include "engine/ui/button.h"
@@ -209,6 +212,89 @@ TEST_F(MissionHudTest, ThumbControlsSitBottomRightAndKeepTheScopeCentreClear) {
     }
     world.DestroyImmediate(root);
     world.DestroyImmediate(ui.root);
+  }
+}
+
+// Thumb controls of either hand: the left-handed HUD (chosen in the profile) is the mirror image of
+// the right-handed one, and on every width no two controls touch and none leaves the screen.
+TEST_F(MissionHudTest, ThumbControlsMirrorForTheLeftHandWithoutOverlapping) {
+  struct Control {
+    const char* name;
+    sc::Vector2 centre;
+    sc::Vector2 half;
+    bool round;
+  };
+  // Round controls measure as discs (plus `ring`); a negative ring marks a box, shrunk by it.
+  auto measure = [](const char* name, const sc::GameObject* g, float ring = 0.0f) {
+    const auto c = g->GetComponent<sc::RectTransform>()->GetWorldCorners();
+    const sc::Vector2 half((c[2].x - c[0].x) * 0.5f + ring, (c[2].y - c[0].y) * 0.5f + ring);
+    return Control{name, (c[0] + c[2]) * 0.5f, half, ring >= 0.0f};
+  };
+  auto overlap = [](const Control& a, const Control& b) {
+    if (a.round && b.round) return glm::length(a.centre - b.centre) < a.half.x + b.half.x;
+    const Control& disc = a.round ? a : b;
+    const Control& box = a.round ? b : a;
+    const sc::Vector2 d = glm::max(glm::abs(disc.centre - box.centre) - box.half, sc::Vector2(0.0f));
+    return glm::length(d) < disc.half.x;
+  };
+  std::map<int, std::vector<Control>> rightHanded;
+  for (bool left : {false, true}) {
+    for (int width : {1920, 2400}) {
+      SCOPED_TRACE(testing::Message() << (left ? "left" : "right") << " " << width);
+      sc::Screen::width = width;
+      SV::mi_LeftHanded = left ? 1 : 0;
+      Build();
+      ASSERT_EQ(ui.leftHanded, left);
+      hud->OnBtnClick("Btn_Begin");
+      StepSeconds(kFadeOver);
+      for (sc::GameObject* g : {ui.btnXRay, ui.btnReload}) g->SetActive(true);
+
+      const float ring = (L::kXRaySize + 36 - L::kXRaySize) * 0.5f;
+      std::vector<Control> controls{
+          measure("fire", hud->_gBtnShoot.get()),
+          measure("slider", hud->mg_Slider.get(), -1.0f),
+          measure("zoom", hud->mg_BtnZoom.get()),
+          measure("xray", ui.btnXRay, ring),
+          measure("reload", ui.btnReload),
+          measure("rounds", &hud->Text_BulletCount->gameObject(), -1.0f),
+          measure("fireArrow", hud->_gShootBtnTuto.get(), -1.0f),
+          measure("zoomArrow", hud->_gZoomTuto.get(), -1.0f),
+          measure("xrayArrow", hud->mg_XRayTuto.get(), -1.0f),
+      };
+      for (const Control& c : controls) {
+        EXPECT_GE(c.centre.x - c.half.x, -1.0f) << c.name;
+        EXPECT_LE(c.centre.x + c.half.x, width + 1.0f) << c.name;
+        EXPECT_GE(c.centre.y - c.half.y, -1.0f) << c.name;
+        EXPECT_EQ(c.centre.x < width * 0.5f, left) << c.name << " on the thumb's side";
+      }
+      // The controls a thumb presses (the slider and the zoom toggle share a place; one shows).
+      const char* pressed[] = {"fire", "slider", "xray", "reload"};
+      const char* pressedAssault[] = {"fire", "zoom", "xray", "reload"};
+      auto find = [&](const char* n) {
+        return *std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return std::string(c.name) == n; });
+      };
+      for (const auto& set : {pressed, pressedAssault})
+        for (size_t i = 0; i < 4; ++i)
+          for (size_t j = i + 1; j < 4; ++j)
+            EXPECT_FALSE(overlap(find(set[i]), find(set[j]))) << set[i] << " and " << set[j];
+      // Nothing a thumb presses sits under the tutorial panel or the targets panel.
+      for (const sc::GameObject* panel : {hud->mg_Tuto[0].get(), hud->mg_TargetPanel.get()}) {
+        const Control p = measure("panel", panel, -1.0f);
+        for (size_t i = 0; i < 5; ++i)
+          EXPECT_FALSE(overlap(controls[i], p)) << controls[i].name << " under " << panel->name();
+      }
+      if (!left) {
+        rightHanded[width] = controls;
+      } else {
+        const std::vector<Control>& mirror = rightHanded[width];
+        for (size_t i = 0; i < controls.size(); ++i) {
+          EXPECT_NEAR(controls[i].centre.x, width - mirror[i].centre.x, 0.5f) << controls[i].name;
+          EXPECT_NEAR(controls[i].centre.y, mirror[i].centre.y, 0.5f) << controls[i].name;
+        }
+      }
+      world.DestroyImmediate(root);
+      world.DestroyImmediate(ui.root);
+    }
   }
 }
 
