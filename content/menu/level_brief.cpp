@@ -11,12 +11,12 @@ namespace content {
 
 namespace {
 
-std::string Targets(const LevelSpec& spec) {
-  if (spec.assault()) {
-    const size_t n = spec.waves.size();
+std::string Targets(const LevelSpec& entry) {
+  if (entry.assault()) {
+    const size_t n = entry.waves.size();
     return fmt::format("{} WAVE{}", n, n == 1 ? "" : "S");
   }
-  const size_t n = spec.creatures.size();
+  const size_t n = entry.creatures.size();
   return fmt::format("{} TARGET{}", n, n == 1 ? "" : "S");
 }
 
@@ -31,16 +31,16 @@ LevelBrief DinoLevelBrief(int level) {
   return b;
 }
 
-LevelBrief MissionBrief(game::HuntMode mode, int level, const LevelSpec* spec) {
+LevelBrief MissionBrief(game::HuntMode mode, int level, const LevelSpec* entry) {
   LevelBrief b = DinoLevelBrief(level);
   const bool sniper = game::StaticVariables::IsSniperLevel(mode, level);
   b.kind = sniper ? "SNIPER" : "ASSAULT";
   b.targets = sniper ? "ALL TARGETS" : "ALL WAVES";
   b.timeLimit = "NONE";
-  if (spec) {
-    if (sniper == !spec->assault()) b.targets = Targets(*spec);
-    if (spec->timeLimit > 0.0f) {
-      const int seconds = static_cast<int>(std::ceil(spec->timeLimit));
+  if (entry) {
+    if (sniper == !entry->assault()) b.targets = Targets(*entry);
+    if (entry->timeLimit > 0.0f) {
+      const int seconds = static_cast<int>(std::ceil(entry->timeLimit));
       b.timeLimit = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
     }
   }

@@ -19,8 +19,8 @@ struct LevelBrief {
 };
 
 LevelBrief DinoLevelBrief(int level);
-// The brief of a level of a campaign mode; `spec`, the level's entry in its mode's level file
+// The brief of a level of a campaign mode; `entry`, its line in its mode's level file
 // when there is one, gives the targets and the time limit.
-LevelBrief MissionBrief(game::HuntMode mode, int level, const LevelSpec* spec);
+LevelBrief MissionBrief(game::HuntMode mode, int level, const LevelSpec* entry);
 
 }  // namespace content

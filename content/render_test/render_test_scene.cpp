@@ -2,15 +2,14 @@
 
 #include <cmath>
 
+#include "content/render_test/daylight_sky.h"
 #include "content/render_test/tail_wag.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/decal.h"
-#include "engine/render/light.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/render_settings.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -35,23 +34,6 @@ GameObject* MakeMeshObject(const char* name, sc::Mesh mesh, sc::MaterialPtr mate
   go->transform().SetLocalPosition(position);
   go->AddComponent<sc::MeshRenderer>(meshes::Share(std::move(mesh)), std::move(material));
   return go;
-}
-
-void BuildSky() {
-  sc::RenderSettings::Reset();
-  sc::RenderSettings::ambientLight = {0.45f, 0.5f, 0.55f, 1.0f};
-  sc::RenderSettings::skyTopColor = {0.28f, 0.5f, 0.85f, 1.0f};
-  sc::RenderSettings::skyHorizonColor = {0.75f, 0.84f, 0.9f, 1.0f};
-  sc::RenderSettings::skyGroundColor = {0.5f, 0.55f, 0.5f, 1.0f};
-  sc::RenderSettings::fog = true;
-  sc::RenderSettings::fogColor = sc::RenderSettings::skyHorizonColor;
-  sc::RenderSettings::fogMode = sc::FogMode::Linear;
-  sc::RenderSettings::fogStartDistance = 30.0f;
-  sc::RenderSettings::fogEndDistance = 160.0f;
-
-  GameObject* sun = GameObject::Create("Directional Light");
-  sun->transform().SetRotation(math::Euler(50.0f, 30.0f, 0.0f));
-  sun->AddComponent<sc::Light>()->intensity = 1.0f;
 }
 
 void BuildTerrain() {
@@ -219,7 +201,7 @@ float RenderTestTerrainHeight(float x, float z) {
 
 void BuildRenderTestScene(sc::SceneBuild& build) {
   build.Stage([] {
-    BuildSky();
+    BuildDaylightSky(30.0f, 160.0f);
     BuildTerrain();
   });
   build.Stage([] {

@@ -6,13 +6,12 @@
 
 #include "content/creatures/creature_body_controller.h"
 #include "content/creatures/creature_model.h"
+#include "content/render_test/daylight_sky.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/light.h"
 #include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_settings.h"
 #include "game/creatures/body_controller.h"
 #include "game/creatures/cam_cs.h"
 
@@ -29,23 +28,6 @@ constexpr int kGroundLayer = 8;
 constexpr float kGroundSize = 600.0f;
 constexpr float kGroundCell = 4.0f;  // the ground's two-tone squares, metres
 constexpr float kRowGap = 4.0f;      // metres between neighbours, beyond their half lengths
-
-void BuildSky() {
-  sc::RenderSettings::Reset();
-  sc::RenderSettings::ambientLight = {0.45f, 0.5f, 0.55f, 1.0f};
-  sc::RenderSettings::skyTopColor = {0.28f, 0.5f, 0.85f, 1.0f};
-  sc::RenderSettings::skyHorizonColor = {0.75f, 0.84f, 0.9f, 1.0f};
-  sc::RenderSettings::skyGroundColor = {0.5f, 0.55f, 0.5f, 1.0f};
-  sc::RenderSettings::fog = true;
-  sc::RenderSettings::fogColor = sc::RenderSettings::skyHorizonColor;
-  sc::RenderSettings::fogMode = sc::FogMode::Linear;
-  sc::RenderSettings::fogStartDistance = 60.0f;
-  sc::RenderSettings::fogEndDistance = 280.0f;
-
-  GameObject* sun = GameObject::Create("Directional Light");
-  sun->transform().SetRotation(math::Euler(50.0f, 30.0f, 0.0f));
-  sun->AddComponent<sc::Light>()->intensity = 1.0f;
-}
 
 // A flat grass field in two tones, its top at height 0, solid to the body controllers' rays.
 void BuildGround() {
@@ -97,7 +79,7 @@ void BuildCamera(const std::vector<GameObject*>& creatures) {
 
 void BuildViewerScene(sc::SceneBuild& build) {
   build.Stage([] {
-    BuildSky();
+    BuildDaylightSky(60.0f, 280.0f);
     BuildGround();
   });
   build.Stage([] { BuildCamera(BuildCreatures()); });

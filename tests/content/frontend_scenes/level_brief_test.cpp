@@ -10,10 +10,10 @@ namespace content {
 namespace {
 
 LevelSpec SniperLevel(int creatures, float timeLimit) {
-  LevelSpec spec;
-  spec.creatures.resize(static_cast<size_t>(creatures));
-  spec.timeLimit = timeLimit;
-  return spec;
+  LevelSpec entry;
+  entry.creatures.resize(static_cast<size_t>(creatures));
+  entry.timeLimit = timeLimit;
+  return entry;
 }
 
 TEST(LevelBriefTest, SaysWhatTheMissionAsks) {
@@ -21,7 +21,7 @@ TEST(LevelBriefTest, SaysWhatTheMissionAsks) {
   struct Case {
     game::HuntMode mode;
     int level;
-    const LevelSpec* spec;
+    const LevelSpec* entry;
     const char *kind, *targets, *time;
   };
   const Case cases[] = {
@@ -33,7 +33,7 @@ TEST(LevelBriefTest, SaysWhatTheMissionAsks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(c.mode) << " level " << c.level);
-    const LevelBrief b = MissionBrief(c.mode, c.level, c.spec);
+    const LevelBrief b = MissionBrief(c.mode, c.level, c.entry);
     EXPECT_EQ(b.kind, c.kind);
     EXPECT_EQ(b.targets, c.targets);
     EXPECT_EQ(b.timeLimit, c.time);
@@ -45,12 +45,12 @@ TEST(LevelBriefTest, EveryLevelOfTheShippedFilesIsBriefedAsItsKind) {
   // The level tables decide the kind; the file's entry gives the targets or the waves.
   const LevelCatalogue& levels = LevelCatalogue::Default();
   ASSERT_FALSE(levels.levels().empty());
-  for (const LevelSpec& spec : levels.levels()) {
-    SCOPED_TRACE(testing::Message() << static_cast<int>(spec.mode) << "/" << spec.level);
-    const LevelBrief b = MissionBrief(spec.mode, spec.level, &spec);
-    EXPECT_EQ(b.kind, spec.assault() ? "ASSAULT" : "SNIPER");
-    const size_t n = spec.assault() ? spec.waves.size() : spec.creatures.size();
-    EXPECT_EQ(b.targets, fmt::format("{} {}{}", n, spec.assault() ? "WAVE" : "TARGET", n == 1 ? "" : "S"));
+  for (const LevelSpec& entry : levels.levels()) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(entry.mode) << "/" << entry.level);
+    const LevelBrief b = MissionBrief(entry.mode, entry.level, &entry);
+    EXPECT_EQ(b.kind, entry.assault() ? "ASSAULT" : "SNIPER");
+    const size_t n = entry.assault() ? entry.waves.size() : entry.creatures.size();
+    EXPECT_EQ(b.targets, fmt::format("{} {}{}", n, entry.assault() ? "WAVE" : "TARGET", n == 1 ? "" : "S"));
   }
 }
 
