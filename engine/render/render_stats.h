@@ -13,6 +13,7 @@ struct RenderStats {
   int decals = 0;
   int uiQuads = 0;
   int uiGlyphs = 0;
+  int uiTriangles = 0;  // the interface's, apart from `triangles` (the cameras')
   int effectPasses = 0;
   int guiDrawLists = 0;  // immediate-mode GUI
 };

@@ -121,6 +121,7 @@ void GlRenderer::DrawUi(const UiDrawList& list, int width, int height, RenderSta
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<size_t>(c.firstIndex) * sizeof(uint32_t)));
     ++stats.drawCalls;
+    stats.uiTriangles += static_cast<int>(c.indexCount / 3);
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
