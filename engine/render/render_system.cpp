@@ -23,6 +23,7 @@ RenderSystem::~RenderSystem() = default;
 bool RenderSystem::InitializeGraphics(std::string& error) {
   auto renderer = std::make_unique<gl::GlRenderer>();
   if (!renderer->Initialize(error)) return false;
+  renderer->SetUiAtlas(uiAtlas_);
   gl_ = std::move(renderer);
   const auto str = [](GLenum name) {
     const auto* s = reinterpret_cast<const char*>(glGetString(name));
@@ -40,6 +41,11 @@ void RenderSystem::ShutdownGraphics() {
   if (auto* gui = world_.FindService<ImmediateGuiSystem>()) gui->ShutdownRenderer();
 #endif
   gl_.reset();
+}
+
+void RenderSystem::SetUiAtlas(bool on) {
+  uiAtlas_ = on;
+  if (gl_) gl_->SetUiAtlas(on);
 }
 
 bool RenderSystem::graphicsReady() const { return gl_ && gl_->ready(); }

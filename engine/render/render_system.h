@@ -39,6 +39,9 @@ class RenderSystem : public WorldService {
   // The interface drawn in the last frame.
   const UiDrawList& lastUi() const { return ui_; }
   const RenderStats& stats() const { return stats_; }
+  // Off: the interface draws every picture and face from its own texture, one draw per change,
+  // instead of batching them from one atlas page (a reference picture for tests). On by default.
+  void SetUiAtlas(bool on);
 
   void Render() override;
 
@@ -50,6 +53,7 @@ class RenderSystem : public WorldService {
   RenderStats stats_;
   std::string context_;
   bool guiBroken_ = false;
+  bool uiAtlas_ = true;
 };
 
 }  // namespace sc

@@ -13,6 +13,10 @@ struct UiVertex {
   Vector2 position;  // screen pixels, bottom-left origin
   Vector2 uv;        // texture coordinates, v = 0 at the image's top row
   Color color;
+  // Glyphs: x = 1 samples a distance field (0: a picture), y = the outline's width in distance
+  // units (0: none), drawn in outlineColor. Per vertex, so text and pictures share a draw.
+  Vector2 glyph{0.0f};
+  Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 struct UiMesh {

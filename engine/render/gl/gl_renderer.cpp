@@ -104,7 +104,14 @@ bool GlRenderer::Initialize(std::string& error) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<const void*>(offsetof(UiVertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<const void*>(offsetof(UiVertex, glyph)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, uiStride,
+                        reinterpret_cast<const void*>(offsetof(UiVertex, outlineColor)));
   glBindVertexArray(0);
+  uiAtlas_ = UiAtlas();  // a fresh texture: everything is copied in again
+  uiAtlasTexture_ = CreateTexture(UiAtlas::kSize, UiAtlas::kSize, GL_RGBA8, GL_RGBA, nullptr, false);
 
   for (bool bold : {false, true}) FontLibrary::Get(bold)->BakeCommonGlyphs();
 
@@ -128,6 +135,7 @@ void GlRenderer::Shutdown() {
     t = 0;
   };
   delTex(white_);
+  delTex(uiAtlasTexture_);
   delTex(effectTexture_);
   for (GLuint& t : fontTextures_) delTex(t);
   fontVersions_ = {};
@@ -179,6 +187,7 @@ void GlRenderer::RenderFrame(int width, int height, const UiDrawList& ui, Render
   meshes_.Collect();
   textures3d_.Collect();
   texturesUi_.Collect();
+  uiAtlas_.Collect();
   glBindVertexArray(0);
   glUseProgram(0);
   bound_ = nullptr;

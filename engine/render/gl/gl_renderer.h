@@ -10,6 +10,7 @@
 #include "engine/render/gl/texture_cache.h"
 #include "engine/render/instanced_mesh_renderer.h"
 #include "engine/render/render_stats.h"
+#include "engine/render/ui_atlas.h"
 #include "engine/render/ui_mesh.h"
 #include "engine/ui/ui_draw_list.h"
 
@@ -35,6 +36,9 @@ class GlRenderer {
 
   // One frame into the default framebuffer of width × height pixels.
   void RenderFrame(int width, int height, const UiDrawList& ui, RenderStats& stats);
+  // Off: every interface picture and face draws from its own texture, a draw per change (the
+  // reference the atlas is checked against). On by default.
+  void SetUiAtlas(bool on) { uiAtlasOn_ = on; }
 
  private:
   enum Program {
@@ -66,10 +70,7 @@ class GlRenderer {
   };
   struct UiCommand {
     GLuint texture;
-    bool text;
     bool bold;
-    Color outlineColor;
-    float outline;
     bool clipped;
     UiRect clip;
     uint32_t firstIndex, indexCount;
@@ -85,7 +86,7 @@ class GlRenderer {
   void DrawSprites(const std::vector<SpriteVertex>& verts, GLuint texture, float shape, RenderStats& stats);
   void ApplyEffects(Camera& cam, int x, int y, int w, int h, RenderStats& stats);
   void DrawUi(const UiDrawList& list, int width, int height, RenderStats& stats);
-  void AppendText(const UiText& t, RenderStats& stats);
+  bool AppendText(const UiText& t, bool atlas, RenderStats& stats);
   GLuint FontTexture(bool bold);
 
   bool ready_ = false;
@@ -100,6 +101,9 @@ class GlRenderer {
   GLuint spriteVao_ = 0, spriteVbo_ = 0;
   GLuint instanceVbo_ = 0;
   GLuint uiVao_ = 0, uiVbo_ = 0, uiIbo_ = 0;
+  UiAtlas uiAtlas_;
+  GLuint uiAtlasTexture_ = 0;
+  bool uiAtlasOn_ = true;
   GLuint effectTexture_ = 0;
   int effectWidth_ = 0, effectHeight_ = 0;
   bool effectsBroken_ = false;

@@ -233,12 +233,18 @@ const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aGlyph;         // x: 1 distance-field glyph, 0 picture; y: outline width
+layout(location = 4) in vec4 aOutlineColor;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+out vec2 vGlyph;
+out vec4 vOutlineColor;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vGlyph = aGlyph;
+  vOutlineColor = aOutlineColor;
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -246,27 +252,26 @@ void main() {
 const char* const kUiFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
+in vec2 vGlyph;
+in vec4 vOutlineColor;
 out vec4 fragColor;
 uniform sampler2D uTex;
-uniform float uText;
-uniform vec4 uOutlineColor;
-uniform float uOutline;  // outline width in distance units (0 none)
 void main() {
-  if (uText < 0.5) {
+  if (vGlyph.x < 0.5) {
     fragColor = texture(uTex, vUv) * vColor;
     return;
   }
   float d = texture(uTex, vUv).r;
   float w = max(fwidth(d) * 0.7, 1e-3);
   float fill = smoothstep(0.5 - w, 0.5 + w, d) * vColor.a;
-  if (uOutline <= 0.0) {
+  if (vGlyph.y <= 0.0) {
     fragColor = vec4(vColor.rgb, fill);
     return;
   }
-  float edge = 0.5 - uOutline;
-  float outline = smoothstep(edge - w, edge + w, d) * uOutlineColor.a * vColor.a;
+  float edge = 0.5 - vGlyph.y;
+  float outline = smoothstep(edge - w, edge + w, d) * vOutlineColor.a * vColor.a;
   float a = fill + outline * (1.0 - fill);
-  vec3 rgb = (vColor.rgb * fill + uOutlineColor.rgb * outline * (1.0 - fill)) / max(a, 1e-4);
+  vec3 rgb = (vColor.rgb * fill + vOutlineColor.rgb * outline * (1.0 - fill)) / max(a, 1e-4);
   fragColor = vec4(rgb, a);
 }
 )";

@@ -1,5 +1,7 @@
 // The interface part of a frame: the draw list's quads and texts, back to front, over the
-// cameras' image.
+// cameras' image. Pictures and glyphs come from one atlas page and share one vertex stream, so
+// a run of items draws at once; a draw ends only where the texture (a picture too large for the
+// page) or the clip rect changes, and the items keep their order.
 #include <algorithm>
 #include <cmath>
 
@@ -9,12 +11,30 @@
 #include "engine/render/text/text_layout.h"
 
 namespace sc::gl {
+namespace {
 
-void GlRenderer::AppendText(const UiText& t, RenderStats& stats) {
+
+// Moves the uvs appended from `firstVertex` on from the picture's own 0..1 onto the page.
+void MapUvs(UiMesh& mesh, size_t firstVertex, const UiAtlas::Region& r) {
+  for (size_t i = firstVertex; i < mesh.vertices.size(); ++i) mesh.vertices[i].uv = UiAtlas::PageUv(r, mesh.vertices[i].uv);
+}
+
+}  // namespace
+
+// Appends the text's glyphs; false when the face cannot be drawn.
+bool GlRenderer::AppendText(const UiText& t, bool atlas, RenderStats& stats) {
   Font* font = FontLibrary::Get(t.bold);
-  if (!font || t.text.empty() || t.pixelSize <= 0) return;
+  if (!font || t.text.empty() || t.pixelSize <= 0) return false;
+  const size_t firstVertex = uiMesh_.vertices.size();
   const TextLayout layout = LayoutText(*font, t.text, t.pixelSize, t.rect, t.alignment, t.wrap);
   const float scale = t.pixelSize / FontAtlas::kBakeSize;
+  float outline = 0.0f;
+  if (t.outline) {
+    // Outline width on screen, in the atlas's distance units (limited by its padding).
+    const float px = std::clamp(t.pixelSize * 0.08f, 1.0f, 4.0f);
+    const float atlasPx = px * FontAtlas::kBakeSize / t.pixelSize;
+    outline = std::min(atlasPx * FontAtlas::kPixelDistanceScale / 255.0f, 0.45f);
+  }
   for (const TextLayout::Glyph& g : layout.glyphs) {
     const AtlasGlyph* ag = font->Glyph(g.codepoint);
     if (!ag) continue;  // blank (space) or not bakeable
@@ -27,65 +47,89 @@ void GlRenderer::AppendText(const UiText& t, RenderStats& stats) {
     AppendUiRect(UiRect{left, top - h, w, h}, uv0, uv1, t.color, uiMesh_);
     ++stats.uiGlyphs;
   }
+  for (size_t i = firstVertex; i < uiMesh_.vertices.size(); ++i) {
+    uiMesh_.vertices[i].glyph = Vector2(1.0f, outline);
+    uiMesh_.vertices[i].outlineColor = t.outlineColor;
+  }
+  // The glyphs' face area is fixed, so the page uvs hold before the new glyphs are copied in.
+  if (atlas)
+    if (auto area = UiAtlas::GlyphArea(t.bold ? 1 : 0, font->atlas())) MapUvs(uiMesh_, firstVertex, *area);
+  return true;
 }
 
 void GlRenderer::DrawUi(const UiDrawList& list, int width, int height, RenderStats& stats) {
   if (list.order.empty()) return;
   uiMesh_.Clear();
   uiCommands_.clear();
-  auto push = [&](UiCommand c) {
+  auto push = [&](UiCommand c, const std::optional<UiRect>& clip) {
     c.indexCount = static_cast<uint32_t>(uiMesh_.indices.size()) - c.firstIndex;
     if (c.indexCount == 0) return;
-    if (!uiCommands_.empty()) {
-      UiCommand& last = uiCommands_.back();
-      const bool sameClip = last.clipped == c.clipped &&
-                            (!c.clipped || (last.clip.x == c.clip.x && last.clip.y == c.clip.y &&
-                                            last.clip.width == c.clip.width && last.clip.height == c.clip.height));
-      if (last.texture == c.texture && last.text == c.text && last.bold == c.bold && sameClip &&
-          (!c.text || (last.outline == c.outline && last.outlineColor == c.outlineColor)) &&
-          last.firstIndex + last.indexCount == c.firstIndex) {
-        last.indexCount += c.indexCount;
-        return;
-      }
-    }
+    c.clipped = clip.has_value();
+    if (clip) c.clip = *clip;
     uiCommands_.push_back(c);
   };
 
   for (const UiDrawList::Item& item : list.order) {
     UiCommand c{};
     c.firstIndex = static_cast<uint32_t>(uiMesh_.indices.size());
+    const size_t firstVertex = uiMesh_.vertices.size();
     if (item.kind == UiDrawList::Item::Kind::Quad) {
       if (item.index >= list.quads.size()) continue;
       const UiQuad& q = list.quads[item.index];
-      const GLuint tex = texturesUi_.Get(q.image);
-      AppendUiQuad(q, tex ? q.image->width : 0, tex ? q.image->height : 0, uiMesh_);
-      c.texture = tex ? tex : white_;
-      c.clipped = q.clip.has_value();
-      if (q.clip) c.clip = *q.clip;
+      const std::optional<UiAtlas::Region> placed = uiAtlasOn_ ? uiAtlas_.Place(q.image) : std::nullopt;
+      if (placed) {
+        AppendUiQuad(q, q.image->width, q.image->height, uiMesh_);
+        MapUvs(uiMesh_, firstVertex, *placed);
+        c.texture = uiAtlasTexture_;
+      } else if (const GLuint tex = texturesUi_.Get(q.image)) {
+        AppendUiQuad(q, q.image->width, q.image->height, uiMesh_);
+        c.texture = tex;
+      } else {
+        AppendUiQuad(q, 0, 0, uiMesh_);
+        if (uiAtlasOn_)
+          for (size_t i = firstVertex; i < uiMesh_.vertices.size(); ++i) uiMesh_.vertices[i].uv = UiAtlas::WhiteUv();
+        c.texture = uiAtlasOn_ ? uiAtlasTexture_ : white_;
+      }
       ++stats.uiQuads;
+      push(c, q.clip);
     } else {
       if (item.index >= list.texts.size()) continue;
       const UiText& t = list.texts[item.index];
-      AppendText(t, stats);
-      c.text = true;
-      c.bold = t.bold;  // the atlas texture is bound after layout has baked its glyphs
-      c.outlineColor = t.outlineColor;
-      if (t.outline) {
-        // Outline width on screen, in the atlas's distance units (limited by its padding).
-        const float px = std::clamp(t.pixelSize * 0.08f, 1.0f, 4.0f);
-        const float atlasPx = px * FontAtlas::kBakeSize / t.pixelSize;
-        c.outline = std::min(atlasPx * FontAtlas::kPixelDistanceScale / 255.0f, 0.45f);
-      }
-      c.clipped = t.clip.has_value();
-      if (t.clip) c.clip = *t.clip;
+      Font* font = FontLibrary::Get(t.bold);
+      const bool inAtlas = uiAtlasOn_ && font && UiAtlas::GlyphArea(t.bold ? 1 : 0, font->atlas());
+      if (!AppendText(t, inAtlas, stats)) continue;
+      c.texture = inAtlas ? uiAtlasTexture_ : 0;  // 0: the face's own texture, known after layout
+      c.bold = t.bold;
+      push(c, t.clip);
     }
-    push(c);
   }
   if (uiCommands_.empty()) return;
-  // Glyphs baked while laying out are in the atlases now.
-  const GLuint regular = FontTexture(false), bold = FontTexture(true);
+  // Glyphs baked while laying out are in the faces' atlases now.
   for (UiCommand& c : uiCommands_)
-    if (c.text) c.texture = c.bold ? bold : regular;
+    if (!c.texture) c.texture = FontTexture(c.bold);
+  if (uiAtlasOn_) {
+    for (int face : {0, 1})
+      if (Font* font = FontLibrary::Get(face == 1)) uiAtlas_.SyncGlyphs(face, font->atlas());
+    glBindTexture(GL_TEXTURE_2D, uiAtlasTexture_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const UiAtlas::Upload& u : uiAtlas_.TakeUploads())
+      glTexSubImage2D(GL_TEXTURE_2D, 0, u.region.x, u.region.y, u.region.width, u.region.height, GL_RGBA,
+                      GL_UNSIGNED_BYTE, u.rgba.data());
+  }
+  // Neighbours with one texture and clip are one draw.
+  size_t merged = 0;
+  for (size_t i = 1; i < uiCommands_.size(); ++i) {
+    UiCommand& last = uiCommands_[merged];
+    const UiCommand& c = uiCommands_[i];
+    const bool sameClip = last.clipped == c.clipped &&
+                          (!c.clipped || (last.clip.x == c.clip.x && last.clip.y == c.clip.y &&
+                                          last.clip.width == c.clip.width && last.clip.height == c.clip.height));
+    if (last.texture == c.texture && sameClip && last.firstIndex + last.indexCount == c.firstIndex)
+      last.indexCount += c.indexCount;
+    else
+      uiCommands_[++merged] = c;
+  }
+  uiCommands_.resize(merged + 1);
 
   ShaderProgram& p = programs_[kUi];
   p.Use();
@@ -114,9 +158,6 @@ void GlRenderer::DrawUi(const UiDrawList& list, int width, int height, RenderSta
     } else {
       glScissor(0, 0, width, height);
     }
-    p.Set("uText", c.text ? 1.0f : 0.0f);
-    p.Set("uOutline", c.text ? c.outline : 0.0f);
-    p.Set("uOutlineColor", c.outlineColor);
     glBindTexture(GL_TEXTURE_2D, c.texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<size_t>(c.firstIndex) * sizeof(uint32_t)));
