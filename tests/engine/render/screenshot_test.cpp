@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <stdlib.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -29,6 +27,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/ui_factory.h"
+#include "tests/support/gl_libraries.h"
 
 namespace sc {
 namespace {
@@ -64,15 +63,6 @@ bool Near(Rgb a, const Color& c, int tolerance = 10) {
          std::abs(a.b - static_cast<int>(c.b * 255)) <= tolerance;
 }
 
-// Keeps every library loaded now (the GL driver the probe window pulled in) from being unloaded
-// when a window closes. The driver leaves allocations behind when it is unloaded, which the leak
-// checker would report against our tests; pinned, they stay reachable.
-int PinLibrary(dl_phdr_info* info, size_t, void*) {
-  if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-  return 0;
-}
-void PinLoadedLibraries() { dl_iterate_phdr(PinLibrary, nullptr); }
-
 class ScreenshotTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
@@ -84,7 +74,7 @@ class ScreenshotTest : public ::testing::Test {
     small.width = small.height = 32;
     small.frames = 1;
     if (!probe.Open(small, error)) GTEST_SKIP() << "no GL context can be created here: " << error;
-    PinLoadedLibraries();
+    test::PinLoadedLibraries();
     dir_ = std::filesystem::temp_directory_path() / ("sc-render-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
   }
