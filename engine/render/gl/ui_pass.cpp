@@ -13,7 +13,6 @@
 namespace sc::gl {
 namespace {
 
-
 // Moves the uvs appended from `firstVertex` on from the picture's own 0..1 onto the page.
 void MapUvs(UiMesh& mesh, size_t firstVertex, const UiAtlas::Region& r) {
   for (size_t i = firstVertex; i < mesh.vertices.size(); ++i) mesh.vertices[i].uv = UiAtlas::PageUv(r, mesh.vertices[i].uv);
