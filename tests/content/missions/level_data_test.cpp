@@ -197,7 +197,7 @@ TEST(LevelData, SpecialLevelsAreWhereTheGameIntroducesThem) {
     if (l.weakPoints) weak[game::ModeIndex(l.mode)].insert(l.level);
     if (l.xray) xray[game::ModeIndex(l.mode)].insert(l.level);
     if (l.waveBased) waves[game::ModeIndex(l.mode)].insert(l.level);
-    if (!l.bystanders.empty()) guarded[game::ModeIndex(l.mode)].insert(l.level);
+    if (l.guarded()) guarded[game::ModeIndex(l.mode)].insert(l.level);
     for (const CreatureSpec& c : l.creatures)
       if (c.role == CreatureRole::Fly) fliers[game::ModeIndex(l.mode)].insert(l.level);
   }
