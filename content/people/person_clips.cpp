@@ -273,7 +273,7 @@ sc::ControllerPtr BuildController() {
   auto c = std::make_shared<sc::AnimatorController>("Person");
   for (std::string_view flag : game::CharacterAnimSelector::ParameterNames()) c->AddBool(flag);
   c->AddInt("Animval");
-  for (const StateDef& s : States()) c->AddState(s.name, PersonClip(s.name));
+  for (const StateDef& s : States()) c->AddState(s.name, s.build());
   c->SetDefaultState("Person|Idle");
 
   c->AddAnyStateTransition("Person|Death").Equals("Animval", kPersonDeathAnimval).Duration(0.1f);
@@ -290,23 +290,6 @@ sc::ControllerPtr BuildController() {
 }
 
 }  // namespace
-
-std::string_view PersonStateFor(std::string_view flag) {
-  for (const FlagState& f : kFlagStates)
-    if (f.flag == flag) return f.state;
-  return "Person|Idle";
-}
-
-sc::ClipPtr PersonClip(std::string_view state) {
-  for (const StateDef& s : States())
-    if (s.name == state) {
-      static std::array<sc::ClipPtr, 13> built;
-      sc::ClipPtr& clip = built[static_cast<size_t>(&s - States().data())];
-      if (!clip) clip = s.build();
-      return clip;
-    }
-  return nullptr;
-}
 
 const sc::ControllerPtr& PersonController() {
   static const sc::ControllerPtr controller = BuildController();
