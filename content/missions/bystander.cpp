@@ -1,9 +1,9 @@
 #include "content/missions/bystander.h"
 
+#include "content/missions/camp_props.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/decal.h"
-#include "engine/render/mesh_builders.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "game/weapons/charcter_handler.h"
@@ -11,35 +11,28 @@
 namespace content {
 namespace {
 
-using sc::Color;
 using sc::Vector3;
-namespace meshes = sc::meshes;
 namespace math = sc::math;
 
-sc::MeshPtr CamperMesh() {
-  static const sc::MeshPtr mesh = [] {
-    const Color jacket{0.95f, 0.45f, 0.08f, 1.0f}, trousers{0.20f, 0.24f, 0.30f, 1.0f}, skin{0.85f, 0.66f, 0.50f, 1.0f};
-    const Color hat{0.15f, 0.35f, 0.20f, 1.0f}, tent{0.20f, 0.50f, 0.75f, 1.0f}, pole{0.3f, 0.3f, 0.3f, 1.0f};
-    sc::Mesh m;
-    for (float x : {-0.12f, 0.12f}) meshes::Append(m, meshes::Box({0.16f, 0.85f, 0.2f}, trousers), Vector3(x, 0.43f, 0));
-    meshes::Append(m, meshes::Box({0.46f, 0.62f, 0.28f}, jacket), Vector3(0, 1.16f, 0));
-    for (float x : {-0.30f, 0.30f}) meshes::Append(m, meshes::Box({0.13f, 0.56f, 0.15f}, jacket), Vector3(x, 1.12f, 0.02f));
-    meshes::Append(m, meshes::Sphere(0.14f, 8, 6, skin), Vector3(0, 1.62f, 0));
-    meshes::Append(m, meshes::Cylinder(0.15f, 0.1f, 8, hat), Vector3(0, 1.74f, 0));
-    // The tent: a four-sided pyramid beside the camper.
-    meshes::Append(m, meshes::Cone(1.5f, 1.7f, 4, tent), Vector3(2.4f, 0.85f, 0.6f), math::Euler(0, 45, 0));
-    meshes::Append(m, meshes::Cylinder(0.03f, 1.9f, 4, pole), Vector3(2.4f, 0.95f, 0.6f));
-    meshes::FlatShade(m);
-    return meshes::Share(std::move(m));
-  }();
-  return mesh;
+sc::GameObject* Prop(const char* name, sc::GameObject* parent, const sc::MeshPtr& mesh, const Vector3& at, float yaw = 0.0f) {
+  sc::GameObject* go = sc::GameObject::Create(name, parent);
+  go->transform().SetLocalPosition(at);
+  go->transform().SetLocalRotation(math::Euler(0.0f, yaw, 0.0f));
+  go->AddComponent<sc::MeshRenderer>(mesh, sc::Material::Lit());
+  return go;
 }
 
 }  // namespace
 
-sc::GameObject* BuildBystander(sc::GameObject* parent, sc::UiImage* healthBar) {
+PersonParts BuildPosedPerson(sc::GameObject* parent, std::string_view pose, Outfit outfit) {
+  if (pose == "Sitting") Prop("Log", parent, SeatLogMesh(), {0.0f, 0.0f, -0.05f});
+  return BuildPerson(parent, outfit, pose);
+}
+
+sc::GameObject* BuildBystander(sc::GameObject* parent, sc::UiImage* healthBar, std::string_view pose) {
   sc::GameObject* camper = sc::GameObject::Create("Bystander", parent);
-  camper->AddComponent<sc::MeshRenderer>(CamperMesh(), sc::Material::Lit());
+  BuildPosedPerson(camper, pose, Outfit::Camper);
+  Prop("Tent", camper, TentMesh(), {2.4f, 0.0f, 0.6f});
   auto* trigger = camper->AddComponent<sc::SphereCollider>(1.8f, Vector3(0, 1.0f, 0));
   trigger->SetIsTrigger(true);
 
@@ -61,6 +54,12 @@ sc::GameObject* BuildBystander(sc::GameObject* parent, sc::UiImage* healthBar) {
   guard->mg_BloodProj = splat;
   guard->mg_BloodPart = bleed;
   return camper;
+}
+
+sc::GameObject* BuildOnlooker(sc::GameObject* parent, std::string_view pose, Outfit outfit) {
+  sc::GameObject* onlooker = sc::GameObject::Create("Onlooker", parent);
+  BuildPosedPerson(onlooker, pose, outfit);
+  return onlooker;
 }
 
 }  // namespace content

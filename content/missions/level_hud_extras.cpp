@@ -1,5 +1,6 @@
 #include "content/missions/level_hud_extras.h"
 
+#include "engine/ui/text.h"
 #include "game/mission/timer_handler.h"
 
 namespace content {
@@ -14,7 +15,12 @@ void LevelHudExtras::OnEnable() {
       timer->Update_TimeText();
     }
   }
-  if (guarded && guardPanel) guardPanel->SetActive(true);
+  if (guarded && guardPanel) {
+    if (!guardLabel.empty())
+      if (sc::Transform* caption = guardPanel->transform().Find("Caption"))
+        if (auto* text = caption->gameObject().GetComponent<sc::Text>()) text->text = guardLabel;
+    guardPanel->SetActive(true);
+  }
 }
 
 void LevelHudExtras::OnDisable() {

@@ -1,6 +1,7 @@
 #include "content/missions/level_loader.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 #include "engine/platform/json_document.h"
 #include "engine/platform/json_fields.h"
 #include "engine/platform/platform_files.h"
+#include "game/creatures/character_anim_selector.h"
 #include "game/frontend/mission_scene_table.h"
 #include "game/profile/static_variables.h"
 
@@ -31,6 +33,11 @@ constexpr ChoiceTable<StartState, 4> kStates{{
     {"walk", StartState::Walk},
     {"run", StartState::Run},
     {"eat", StartState::Eat},
+}};
+constexpr ChoiceTable<BystanderKind, 3> kBystanderKinds{{
+    {"camper", BystanderKind::Camper},
+    {"camp", BystanderKind::Camp},
+    {"onlooker", BystanderKind::Onlooker},
 }};
 constexpr ChoiceTable<Organ, 3> kOrgans{{
     {"brain", Organ::Brain},
@@ -115,6 +122,8 @@ CreatureSpec ReadCreature(const json& j, const std::string& path, const LevelSpe
     case CreatureRole::AttackBystander:
       if (level.bystanders.empty()) Fail(Join(path, "bystander"), "the level has no bystanders to attack");
       c.bystander = WholeNumber(j, "bystander", path, 0, static_cast<int>(level.bystanders.size()) - 1);
+      if (!level.bystanders[static_cast<size_t>(c.bystander)].guarded())
+        Fail(Join(path, "bystander"), "an onlooker is not attacked: name a camper or a camp");
       if (goalSpeed <= 0.0f) Fail(Join(path, c.respondInStart ? "runSpeed" : "walkSpeed"), "must be above 0");
       if (!moves) Fail(Join(path, "state"), "an attacker must set off at once: walk or run, or respondInStart");
       if (level.xray || level.weakPoints)
@@ -225,18 +234,25 @@ LevelSpec ReadLevel(const json& j, game::HuntMode mode, int number, const LevelL
       const std::string path = fmt::format("bystanders[{}]", i);
       const json& b = (*bystanders)[i];
       RequireObject(b, path);
-      CheckKeys(b, path, {"at", "facing"});
+      CheckKeys(b, path, {"at", "facing", "kind", "pose"});
       BystanderSpec s;
       const json* at = Find(b, "at");
       if (!at) Fail(Join(path, "at"), "missing");
       s.at = ReadBearing(*at, Join(path, "at"), false);
       s.facing = Number(b, "facing", path, -360.0f, 360.0f, 0.0f);
+      s.kind = Choice(b, "kind", path, kBystanderKinds, std::optional<BystanderKind>(BystanderKind::Camper));
+      s.pose = Text(b, "pose", path, s.pose);
+      const auto poses = game::CharacterAnimSelector::ParameterNames();
+      if (std::find(poses.begin(), poses.end(), s.pose) == poses.end())
+        Fail(Join(path, "pose"), Quoted(s.pose) + " is not one of " + fmt::format("{}", fmt::join(poses, ", ")));
+      if (s.guarded() && l.guarded()) Fail(path, "a level guards one camper or camp: the HUD has one bar");
       l.bystanders.push_back(s);
     }
   }
 
   l.creatures = ReadCreatures(j, "", l, options);
   for (size_t b = 0; b < l.bystanders.size(); ++b) {
+    if (!l.bystanders[b].guarded()) continue;
     const bool attacked = std::any_of(l.creatures.begin(), l.creatures.end(),
                                       [&](const CreatureSpec& c) { return c.bystander == static_cast<int>(b); });
     if (!attacked) Fail(fmt::format("bystanders[{}]", b), "no creature attacks this bystander");

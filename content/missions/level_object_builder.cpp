@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/missions/bystander.h"
+#include "content/missions/guarded_camp.h"
 #include "content/missions/hunted_creature.h"
 #include "content/missions/level_hud_extras.h"
 #include "content/missions/stand_frame.h"
@@ -51,7 +52,10 @@ void AddHudExtras(GameObject* root, const LevelSpec& data, const LevelBuildConte
   extras->clock = ctx.clock;
   extras->timeLimit = data.timeLimit;
   extras->guardPanel = ctx.guardPanel;
-  extras->guarded = !data.bystanders.empty();
+  if (const BystanderSpec* guarded = data.guarded()) {
+    extras->guarded = true;
+    extras->guardLabel = guarded->kind == BystanderKind::Camp ? "SUPPLY CAMP" : "CAMPER";
+  }
 }
 
 void BuildWaves(const LevelSpec& data, const LevelBuildContext& ctx, const std::string& name, BuiltLevel& out) {
@@ -119,11 +123,18 @@ BuiltLevel BuildLevelObject(const LevelSpec& data, const LevelBuildContext& ctx)
   std::vector<GameObject*> bystanders;
   for (size_t b = 0; b < data.bystanders.size(); ++b) {
     const BystanderSpec& s = data.bystanders[b];
-    GameObject* camper = BuildBystander(root, ctx.guardBar);
-    camper->SetName(fmt::format("Bystander_{}", b + 1));
-    camper->transform().SetPositionAndRotation(ground.OnGround(stand.Point(s.at)),
+    GameObject* person = nullptr;
+    switch (s.kind) {
+      case BystanderKind::Camper: person = BuildBystander(root, ctx.guardBar, s.pose); break;
+      case BystanderKind::Camp: person = BuildGuardedCamp(root, ctx.guardBar, s.pose); break;
+      case BystanderKind::Onlooker:
+        person = BuildOnlooker(root, s.pose, static_cast<Outfit>(b % static_cast<size_t>(Outfit::kCount)));
+        break;
+    }
+    person->SetName(fmt::format("Bystander_{}", b + 1));
+    person->transform().SetPositionAndRotation(ground.OnGround(stand.Point(s.at)),
                                                sc::math::Euler(0.0f, stand.Yaw(s.facing), 0.0f));
-    bystanders.push_back(camper);
+    bystanders.push_back(person);
   }
 
   CreatureGroup group{name, stand, creatures, goals, flights, bystanders};

@@ -58,9 +58,19 @@ struct CreatureSpec {
   std::optional<FlightSpec> flight;  // Fly
 };
 
+enum class BystanderKind {
+  Camper,    // a camper by a tent; an attacker mauls it (the HUD's bar is its health)
+  Camp,      // a supply camp; an attacker inside it wrecks it (the HUD's bar is its state)
+  Onlooker,  // someone standing by for the look of it; never attacked
+};
+
 struct BystanderSpec {
   Bearing at;
   float facing = 0.0f;  // yaw from the stand's facing
+  BystanderKind kind = BystanderKind::Camper;
+  std::string pose = "Idle";  // the person's pose flag ("TalkingOnPhone", "Sitting", ...)
+
+  bool guarded() const { return kind != BystanderKind::Onlooker; }
 };
 
 // One assault wave. Wave 1 is fought from the level's stand (position distance 0, facing 0).
@@ -81,11 +91,17 @@ struct LevelSpec {
   bool weakPoints = false;  // alerted creatures show a glowing weak point; only it takes hits
   bool waveBased = false;   // the creatures are released one after another
   float timeLimit = 0.0f;   // seconds on the countdown clock; 0: no clock
-  std::vector<BystanderSpec> bystanders;
+  std::vector<BystanderSpec> bystanders;  // at most one guarded
   std::vector<CreatureSpec> creatures;  // a sniper level's
   std::vector<WaveSpec> waves;          // an assault level's, in the order they are played
 
   bool assault() const { return !waves.empty(); }
+  // The guarded bystander (camper or camp), if any.
+  const BystanderSpec* guarded() const {
+    for (const BystanderSpec& b : bystanders)
+      if (b.guarded()) return &b;
+    return nullptr;
+  }
 };
 
 // The levels of one mode's file.

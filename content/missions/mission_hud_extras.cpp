@@ -64,7 +64,9 @@ GameObject* BuildTargetStrip(const LevelSpec& l, GameObject* page) {
   if (l.xray) notes = "X-RAY: only the glowing organ takes a hit";
   if (l.weakPoints) notes = "WEAK POINTS: fire once, then hit the orange glow";
   if (l.waveBased) notes += std::string(notes.empty() ? "" : "   ") + "They break cover one by one";
-  if (!l.bystanders.empty()) notes += std::string(notes.empty() ? "" : "   ") + "Protect the camper";
+  if (const BystanderSpec* guarded = l.guarded())
+    notes += std::string(notes.empty() ? "" : "   ") +
+             (guarded->kind == BystanderKind::Camp ? "Protect the supply camp" : "Protect the camper");
   if (!notes.empty()) {
     sc::Text* n = UiFactory::CreateText("Notes", s, UiPlacement::At({0.5f, 0.5f}, {0, -28}, {1060, 44}), notes, 30.0f);
     n->color = l.xray ? kXRay : kHint;
@@ -99,7 +101,7 @@ MissionHudExtras BuildMissionHudExtras(const MissionHud& hud, const std::vector<
   timer->TimerCanRun = false;
   out.clock->SetActive(false);
 
-  // The guarded camper's health.
+  // The guarded camper's health or camp's state (LevelHudExtras captions it per level).
   sc::UiImage* guard = UiFactory::CreateImage("GuardPanel", play, guardAt, kPanel, panel);
   guard->type = sc::UiImageType::Sliced;
   out.guardPanel = &guard->gameObject();

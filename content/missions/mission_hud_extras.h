@@ -1,8 +1,8 @@
 #pragma once
 // The mission HUD's pieces for the sniper scenes, added to content/hud's HUD: the countdown
-// clock and the camper's health bar under the target counter (under the minimap when the HUD is
-// left-handed), the minimap beside the pause button, and one target strip per level under the
-// objective screen's message.
+// clock and the guard bar (a camper's health or a camp's state) under the target counter (under
+// the minimap when the HUD is left-handed), the minimap beside the pause button, and one target
+// strip per level under the objective screen's message.
 #include <vector>
 
 #include "content/hud/mission_hud.h"

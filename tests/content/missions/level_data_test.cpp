@@ -29,7 +29,8 @@ using content::CreatureSpec;
 using content::LevelSpec;
 using SV = game::StaticVariables;
 
-constexpr float kMaul = 10.0f;          // a bystander's bar empties in about 10 s of mauling
+constexpr float kMaul = 10.0f;          // a camper's bar empties in about 10 s of mauling
+constexpr float kWreck = 3.0f;          // a camp's, in a few seconds once a whole attacker is inside
 constexpr float kWaveGap = 4.0f;        // the shortest gap between two releases of a wave
 constexpr float kFlierAllowance = 35.0f;  // seconds a flier gives before its third strike
 
@@ -72,8 +73,10 @@ float Allowance(const LevelSpec& l, const CreatureSpec& c) {
   switch (c.role) {
     case CreatureRole::RunAway: return Distance(l, c.spawn, *c.goal) / speed;
     case CreatureRole::ChargePlayer: return (c.spawn.distance - c.attackDistance) / c.runSpeed;
-    case CreatureRole::AttackBystander:
-      return Distance(l, c.spawn, l.bystanders[static_cast<size_t>(c.bystander)].at) / speed + kMaul;
+    case CreatureRole::AttackBystander: {
+      const content::BystanderSpec& b = l.bystanders[static_cast<size_t>(c.bystander)];
+      return Distance(l, c.spawn, b.at) / speed + (b.kind == content::BystanderKind::Camp ? kWreck : kMaul);
+    }
     case CreatureRole::Fly: break;
   }
   return kFlierAllowance;
@@ -197,7 +200,7 @@ TEST(LevelData, SpecialLevelsAreWhereTheGameIntroducesThem) {
     if (l.weakPoints) weak[game::ModeIndex(l.mode)].insert(l.level);
     if (l.xray) xray[game::ModeIndex(l.mode)].insert(l.level);
     if (l.waveBased) waves[game::ModeIndex(l.mode)].insert(l.level);
-    if (!l.bystanders.empty()) guarded[game::ModeIndex(l.mode)].insert(l.level);
+    if (l.guarded()) guarded[game::ModeIndex(l.mode)].insert(l.level);
     for (const CreatureSpec& c : l.creatures)
       if (c.role == CreatureRole::Fly) fliers[game::ModeIndex(l.mode)].insert(l.level);
   }

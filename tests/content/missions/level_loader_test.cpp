@@ -39,7 +39,8 @@ LevelLoadOptions KnownSpecies() {
 TEST(LevelLoader, ReadsEveryFieldOfAGoodFile) {
   json doc = GoodFile();
   doc["levels"][0]["timeLimit"] = 40;
-  doc["levels"][0]["bystanders"] = json::parse(R"([{"at": {"bearing": 0, "distance": 150}, "facing": 90}])");
+  doc["levels"][0]["bystanders"] = json::parse(R"([{"at": {"bearing": 0, "distance": 150}, "facing": 90},
+      {"at": {"bearing": 40, "distance": 8}, "kind": "onlooker", "pose": "TalkingOnPhone"}])");
   doc["levels"][0]["weakPoints"] = false;
   doc["levels"][0]["creatures"].push_back(json::parse(
       R"({"species": "T-Rex", "health": 100, "behaviour": "attackBystander", "state": "walk", "walkSpeed": 3,
@@ -65,6 +66,12 @@ TEST(LevelLoader, ReadsEveryFieldOfAGoodFile) {
   EXPECT_EQ(l.creatures[1].role, content::CreatureRole::AttackBystander);
   EXPECT_EQ(l.creatures[1].state, content::StartState::Walk);
   EXPECT_EQ(l.creatures[1].bystander, 0);
+  ASSERT_EQ(l.bystanders.size(), 2u);
+  EXPECT_EQ(l.bystanders[0].kind, content::BystanderKind::Camper);
+  EXPECT_EQ(l.bystanders[0].pose, "Idle");
+  EXPECT_EQ(l.bystanders[1].kind, content::BystanderKind::Onlooker);
+  EXPECT_EQ(l.bystanders[1].pose, "TalkingOnPhone");
+  EXPECT_EQ(l.guarded(), &l.bystanders[0]);
   ASSERT_TRUE(l.creatures[2].flight);
   EXPECT_EQ(l.creatures[2].flight->path.size(), 2u);
   EXPECT_FLOAT_EQ(l.creatures[2].spawn.altitude, 40.0f);
@@ -118,6 +125,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "behaviour": "attackBystander", "state": "walk", "walkSpeed": 3,
                    "spawn": {"bearing": 0, "distance": 150}, "bystander": 0})"); },
                 "levels_dino.json: level 9: creatures[0].bystander: the level has no bystanders to attack"},
+        BadCase{"onlooker", [](json& d) {
+                  Level(d)["bystanders"] = json::parse(R"([{"at": {"bearing": 0, "distance": 9}, "kind": "onlooker"}])");
+                  Creature(d) = json::parse(R"({"species": "T-Rex", "health": 100, "behaviour": "attackBystander",
+                   "state": "walk", "walkSpeed": 3, "spawn": {"bearing": 0, "distance": 150}, "bystander": 0})"); },
+                "levels_dino.json: level 9: creatures[0].bystander: an onlooker is not attacked: name a camper or a camp"},
+        BadCase{"twoGuarded", [](json& d) {
+                  Level(d)["bystanders"] = json::parse(R"([{"at": {"bearing": 0, "distance": 90}, "kind": "camp"},
+                                                          {"at": {"bearing": 9, "distance": 90}}])"); },
+                "levels_dino.json: level 9: bystanders[1]: a level guards one camper or camp: the HUD has one bar"},
+        BadCase{"pose", [](json& d) {
+                  Level(d)["bystanders"] = json::parse(R"([{"at": {"bearing": 0, "distance": 9}, "kind": "onlooker",
+                                                           "pose": "Juggling"}])"); },
+                "levels_dino.json: level 9: bystanders[0].pose: 'Juggling' is not one of WithGun, ClimbingRope, Dancing, "
+                "Sitting, PsycoRun, TalkingOnPhone, GirlTalking, TellingSecret, SittingOnRoad, Yelling, Hanging, Run, "
+                "Walk, Dead, Idle, Crouch, Shoot, SlowRun"},
+        BadCase{"kind", [](json& d) {
+                  Level(d)["bystanders"] = json::parse(R"([{"at": {"bearing": 0, "distance": 9}, "kind": "tourist"}])"); },
+                "levels_dino.json: level 9: bystanders[0].kind: 'tourist' is not one of camper, camp, onlooker"},
         BadCase{"strike", [](json& d) { Creature(d) = json::parse(R"({"species": "Pteranodon", "health": 60,
                    "behaviour": "fly", "spawn": {"bearing": 0, "distance": 200, "altitude": 30},
                    "flight": {"speed": 10, "path": [{"bearing": 0, "distance": 90}],

@@ -13,6 +13,7 @@
 #include "content/missions/ground_follow.h"
 #include "content/missions/hunted_creature.h"
 #include "content/missions/level_catalogue.h"
+#include "content/missions/level_hud_extras.h"
 #include "content/missions/level_object_builder.h"
 #include "content/missions/minimap_panel.h"
 #include "engine/core/scene.h"
@@ -27,7 +28,10 @@
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/anim/animator.h"
+#include "engine/ui/ui_image.h"
 #include "game/creatures/dino_behaviour_handler.h"
+#include "game/creatures/health_checker.h"
 #include "game/hud/in_game_ui_handler.h"
 #include "game/hud/page_anim_handler.h"
 #include "game/mission/timer_handler.h"
@@ -165,6 +169,42 @@ TEST_F(MissionSceneTest, CreaturesAreWiredForTheirLevelKind) {
       ASSERT_TRUE(d->mt_TargetPos);
       EXPECT_NE(d->mt_TargetPos->GetComponent<game::CharcterHandler>(), nullptr);
     }
+}
+
+TEST_F(MissionSceneTest, UnopposedAttackersEmptyTheGuardBarAndFailTheMission) {
+  struct Case {
+    int mode, level;
+    const char* scene;
+    const char* caption;
+    bool camp;  // a supply camp; else a camper, who falls
+  } cases[] = {
+      {0, 5, game::scenes::kAutumnForest, "SUPPLY CAMP", true},
+      {2, 5, game::scenes::kSniperForest, "SUPPLY CAMP", true},
+      {0, 21, game::scenes::kSniperSnow, "CAMPER", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption + std::string(" ") + std::to_string(c.mode) + ":" + std::to_string(c.level));
+    Choose(c.mode, c.level);
+    Load(c.scene);
+    Begin();
+    auto* extras = level()->GetComponent<LevelHudExtras>();
+    ASSERT_TRUE(extras && extras->guardPanel);
+    EXPECT_TRUE(extras->guardPanel->activeInHierarchy());
+    EXPECT_EQ(extras->guardPanel->transform().Find("Caption")->gameObject().GetComponent<sc::Text>()->text, c.caption);
+    auto* bar = extras->guardPanel->transform().Find("Bar")->gameObject().GetComponent<sc::UiImage>();
+    sc::Transform* node = level()->gameObject().transform().Find("Bystander_1");
+    ASSERT_NE(node, nullptr);
+    sc::GameObject* guarded = &node->gameObject();
+    EXPECT_EQ(guarded->GetComponent<game::HealthChecker>() != nullptr, c.camp);
+    EXPECT_EQ(guarded->GetComponent<game::CharcterHandler>() != nullptr, !c.camp);
+    for (float t = 0.0f; t < 120.0f && manager().m_GameState == State::GamePlay; t += sc::test::kFrame) Step();
+    EXPECT_EQ(manager().m_GameState, State::LF);
+    EXPECT_LE(bar->fillAmount, 0.0f);
+    if (!c.camp) {
+      StepSeconds(1.0f);
+      EXPECT_TRUE(guarded->GetComponentInChildren<sc::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Person|Death"));
+    }
+  }
 }
 
 TEST_F(MissionSceneTest, WeakPointCreaturesHaveWeakPoints) {
