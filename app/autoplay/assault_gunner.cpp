@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/creatures/dino_behaviour_handler.h"
 #include "game/hud/in_game_ui_handler.h"
+#include "game/mission/free_world_handler.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/level_info.h"
 #include "game/profile/game_var.h"
@@ -228,9 +229,12 @@ bool AssaultGunner::WorthFiring(const sc::Camera& cam, const Sight& sight) const
   if (sight.kind != CrossHair::Creature) return false;
   float first = std::numeric_limits<float>::max();
   for (const CreatureView& v : watch_.views()) first = std::min(first, SecondsToStrike(v));
+  // In the free hunt nothing comes before the first shot, and run-aways do not come at all: any
+  // chance will do while none is coming.
+  const bool noneComing = first >= kNotComingSeconds;
   const float spare = first - kSecondsPerKill * static_cast<float>(watch_.views().size());
-  const float wanted = kFireChance * sc::math::Clamp01(spare / kSpareSeconds);
-  if (wanted <= 0.0f) return true;
+  const float wanted = freeHunt_ && noneComing ? 0.0f : kFireChance * sc::math::Clamp01(spare / kSpareSeconds);
+  if (wanted <= 0.0f && !(freeHunt_ && noneComing)) return true;
   const game::RayCastFire_Assault* ray = game::RayCastFire_Assault::myScript.get();
   const sc::Transform& t = cam.transform();
   const float p = SpreadHitFraction(t.position(), t.forward(), t.up(), t.right(), ray ? ray->inaccuracy : 0.05f,
@@ -268,6 +272,21 @@ void AssaultGunner::HoldFire(bool worth, const game::GenericShooter_Assault& rif
   ctx_.lastProgress = ctx_.now;
 }
 
+const std::vector<sc::Ref<game::DinoBehaviourHandler>>& AssaultGunner::WaveRoster(const game::LevelInfo& level,
+                                                                                   int wave) {
+  static const std::vector<sc::Ref<game::DinoBehaviourHandler>> kNone;
+  const auto& waves = level.AssaultInfo.m_Waves;
+  return wave >= 0 && wave < static_cast<int>(waves.size()) ? waves[static_cast<size_t>(wave)].mlist_Dinos : kNone;
+}
+
+const std::vector<sc::Ref<game::DinoBehaviourHandler>>& AssaultGunner::FreeHuntRoster(const game::FreeWorldHandler& hunt) {
+  freeRoster_.clear();
+  for (const sc::Ref<sc::GameObject>& obj : hunt.mlist_InsDinos)
+    if (obj)
+      if (auto* creature = obj->GetComponent<game::DinoBehaviourHandler>()) freeRoster_.emplace_back(creature);
+  return freeRoster_;
+}
+
 void AssaultGunner::Tick(float dt) {
   if (Walking()) {
     doing_ = "walking to the next position";
@@ -283,24 +302,25 @@ void AssaultGunner::Tick(float dt) {
   atPosition_ = true;
   game::GameManager* gm = game::GameManager::_instance.get();
   game::LevelInfo* level = gm ? gm->scr_LevelInfo.get() : nullptr;
+  // Without a level: the free hunt, whose creatures are all one wave.
+  const game::FreeWorldHandler* hunt = level ? nullptr : game::FreeWorldHandler::_instance.get();
   game::GenericShooter_Assault* rifle = game::GenericShooter_Assault::myScript.get();
   game::CameraControllesAssaults* cc = game::CameraControllesAssaults::myScript.get();
   sc::Camera* cam = sc::Camera::main();
-  if (!level || !rifle || !cc || !cam) {
+  if ((!level && !hunt) || !rifle || !cc || !cam) {
     doing_ = "waiting for the rifle";
     Release();
     return;
   }
-  const int wave = level->waveIndex();
+  freeHunt_ = hunt != nullptr;
+  const int wave = level ? level->waveIndex() : 0;
   if (wave != wave_) {
     wave_ = wave;
     watch_.Clear();
     target_.reset();
     skipUntil_.clear();
   }
-  const auto& waves = level->AssaultInfo.m_Waves;
-  static const std::vector<sc::Ref<game::DinoBehaviourHandler>> kNone;
-  const auto& roster = wave >= 0 && wave < static_cast<int>(waves.size()) ? waves[static_cast<size_t>(wave)].mlist_Dinos : kNone;
+  const auto& roster = level ? WaveRoster(*level, wave) : FreeHuntRoster(*hunt);
   const sc::Vector3 eye = cam->transform().position();
   watch_.Update(roster, eye, dt);
   ChooseTarget(eye, cam->transform().forward());

@@ -109,6 +109,8 @@ struct MissionScenePolicy {
   int levelsPerStage = kLevelsPerStage;
   // Keeps a level's lines of sight and paths free of scenery.
   std::function<void(const LevelSpec&, ClearZones&)> keepClear = &ClearForLevel;
+  // Keeps the scene's own places (beyond its levels') free of scenery; may be empty.
+  std::function<void(ClearZones&)> keepSceneClear;
   // One level object (switched off) and its start node.
   std::function<BuiltLevel(const LevelSpec&, const LevelBuildContext&)> buildLevel;
   // Extra cameras and HUD pieces, made at the start of the cameras stage; may be empty.
