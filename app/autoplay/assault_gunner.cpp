@@ -66,6 +66,7 @@ constexpr float kReloadSafeSeconds = 4.0f;
 // How a decent player drags onto a target.
 constexpr float kFlick = 6.0f;  // of the turn still to go, added to the drag
 constexpr float kFlickLimit = 60.0f;
+constexpr float kAboutTurnDegrees = 150.0f;  // a target this far round is behind the player
 
 float SecondsToStrike(const CreatureView& v) {
   if (v.flying) return kFlierSeconds;
@@ -114,6 +115,7 @@ void AssaultGunner::Reset(uint64_t seed) {
   lastButton_ = -10.0;
   wave_ = -1;
   atPosition_ = false;
+  turning_ = 0;
 }
 
 void AssaultGunner::Release() {
@@ -168,6 +170,7 @@ void AssaultGunner::ChooseTarget(const sc::Vector3& eye, const sc::Vector3& forw
   haveTheta_ = false;
   omega_ = {};
   blockedFor_ = 0.0;
+  turning_ = 0;
 }
 
 bool AssaultGunner::ChooseAim(const CreatureView& v, const sc::Vector3& eye, Aim& out) const {
@@ -215,6 +218,18 @@ bool AssaultGunner::ZoomIfHelps(const game::GenericShooter_Assault& rifle, const
   if (rifle.Is_ZoomMode || rifle.reloading() || !rifle.aimAllowed() || ctx_.now - lastButton_ < kButtonGap) return false;
   if (rifle.spreadAim >= rifle.spreadNormal || SecondsToStrike(v) < kZoomSeconds) return false;
   return TapButton("Btn_Zoom", "zooming in");
+}
+
+float AssaultGunner::KeepTurning(float togo) {
+  if (std::fabs(togo) < kAboutTurnDegrees) {
+    turning_ = 0;
+    return togo;
+  }
+  // A target behind: one way round until it is in front, or the turn would flip at the half turn
+  // from frame to frame and never get anywhere.
+  if (turning_ == 0) turning_ = togo > 0.0f ? 1 : -1;
+  if ((togo > 0.0f) != (turning_ > 0)) togo += 360.0f * static_cast<float>(turning_);
+  return togo;
 }
 
 AssaultGunner::Sight AssaultGunner::Probe(const sc::Camera& cam, float range) const {
@@ -363,11 +378,19 @@ void AssaultGunner::Tick(float dt) {
   // Where the drag sends the view: the aim point off by the hand's error, a little ahead of a
   // moving target (the view lags its heading), and past it by part of the way still to go.
   const ViewAngles mark{theta.yaw + aimError_.yaw * aim.radius, theta.pitch + aimError_.pitch * aim.radius};
-  const ViewAngles togo{Wrap180(mark.yaw - shown.yaw), mark.pitch - shown.pitch};
+  const ViewAngles togo{KeepTurning(Wrap180(mark.yaw - shown.yaw)), mark.pitch - shown.pitch};
   ViewAngles want{mark.yaw + omega_.yaw * kViewLag + sc::math::Clamp(kFlick * togo.yaw, -kFlickLimit, kFlickLimit),
                   mark.pitch + omega_.pitch * kViewLag + sc::math::Clamp(kFlick * togo.pitch, -kFlickLimit, kFlickLimit)};
   // No yaw limit: the heading winds on past a half turn instead of jumping back.
-  want.yaw = look_.ready() ? look_.heading().yaw + Wrap180(want.yaw - look_.heading().yaw) : Wrap180(want.yaw);
+  if (turning_ != 0 && look_.ready()) {
+    // About to turn round: counted from where the view is, so the flick cannot wrap the turn the
+    // other way.
+    const float heading = look_.heading().yaw;
+    want.yaw = heading + Wrap180(shown.yaw - heading) + togo.yaw + omega_.yaw * kViewLag +
+               sc::math::Clamp(kFlick * togo.yaw, -kFlickLimit, kFlickLimit);
+  } else {
+    want.yaw = look_.ready() ? look_.heading().yaw + Wrap180(want.yaw - look_.heading().yaw) : Wrap180(want.yaw);
+  }
   look_.Drive(shown, want, touch, control.gain, control.limits);
 
   const ViewAngles error{Wrap180(theta.yaw - shown.yaw), theta.pitch - shown.pitch};

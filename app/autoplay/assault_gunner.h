@@ -73,6 +73,8 @@ class AssaultGunner {
   void HoldFire(bool worth, const game::GenericShooter_Assault& rifle, float dt);
   bool TapButton(const char* name, const char* what);
   float Uniform();  // [0, 1)
+  // The yaw still to turn, kept going one way round while the target is behind.
+  float KeepTurning(float togo);
 
   BotContext& ctx_;
   LookDrag look_;
@@ -97,6 +99,7 @@ class AssaultGunner {
   int wave_ = -1;
   bool atPosition_ = false;
   bool freeHunt_ = false;
+  int turning_ = 0;  // the way round (1 right, -1 left) while a target is behind, else 0
 };
 
 }  // namespace autoplay
