@@ -24,6 +24,7 @@
 #include "game/mission/free_world_ui_handler.h"
 #include "game/mission/game_manager.h"
 #include "game/profile/static_variables.h"
+#include "game/services/ad_manager.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ void BM_FreeHuntFrame(benchmark::State& state) {
   SV::mi_Selected_Assault = 1;
   auto world = std::make_unique<sc::World>();
   world->SetHeadless(true);
+  // As in the game, the advert manager stands in the persistent scene (the HUD's reward button
+  // asks for it every frame).
+  world->CreateGameObject("AdManager")->AddComponent<game::AdManager>();
   world->scenes().Register(game::scenes::kAssaultForest, &content::BuildAssaultForestScene);
   world->scenes().LoadScene(game::scenes::kAssaultForest);
   world->StepFrames(4, kFrame);
