@@ -1,5 +1,5 @@
 #pragma once
-// The free hunt of "3_Assault_Forest" as content: where the player stands (an open rise in the
+// The free hunt of "3_Assault_Forest" as content: where the player stands (open ground in the
 // middle of the forest, clear of every assault level's stands and walks), and the spawn points
 // around it, each with its behaviour and one creature per difficulty (easy, medium, hard: the
 // harder, the bigger, faster or more dangerous). Places are given from the player's stand, as a

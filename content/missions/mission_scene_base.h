@@ -25,8 +25,8 @@
 // The terrain raises a knoll under every place the player stands (each level's start and each
 // later wave's position) and levels the walks between them.
 // The free hunt (mode 3, played in "3_Assault_Forest") adds to that policy's extras the
-// free-world handler with its spawn points and set-up screen (GameManager::_gFreeWorld); it has
-// no level object of its own.
+// free-world handler with its spawn points and set-up screen (GameManager::_gFreeWorld), and its
+// places to the policy's keepSceneClear; it has no level object of its own.
 #include <functional>
 #include <map>
 #include <memory>
