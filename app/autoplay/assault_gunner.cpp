@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/creatures/dino_behaviour_handler.h"
 #include "game/hud/in_game_ui_handler.h"
+#include "game/mission/free_world_handler.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/level_info.h"
 #include "game/profile/game_var.h"
@@ -65,6 +66,7 @@ constexpr float kReloadSafeSeconds = 4.0f;
 // How a decent player drags onto a target.
 constexpr float kFlick = 6.0f;  // of the turn still to go, added to the drag
 constexpr float kFlickLimit = 60.0f;
+constexpr float kAboutTurnDegrees = 150.0f;  // a target this far round is behind the player
 
 float SecondsToStrike(const CreatureView& v) {
   if (v.flying) return kFlierSeconds;
@@ -113,6 +115,7 @@ void AssaultGunner::Reset(uint64_t seed) {
   lastButton_ = -10.0;
   wave_ = -1;
   atPosition_ = false;
+  turning_ = 0;
 }
 
 void AssaultGunner::Release() {
@@ -167,6 +170,7 @@ void AssaultGunner::ChooseTarget(const sc::Vector3& eye, const sc::Vector3& forw
   haveTheta_ = false;
   omega_ = {};
   blockedFor_ = 0.0;
+  turning_ = 0;
 }
 
 bool AssaultGunner::ChooseAim(const CreatureView& v, const sc::Vector3& eye, Aim& out) const {
@@ -216,6 +220,18 @@ bool AssaultGunner::ZoomIfHelps(const game::GenericShooter_Assault& rifle, const
   return TapButton("Btn_Zoom", "zooming in");
 }
 
+float AssaultGunner::KeepTurning(float togo) {
+  if (std::fabs(togo) < kAboutTurnDegrees) {
+    turning_ = 0;
+    return togo;
+  }
+  // A target behind: one way round until it is in front, or the turn would flip at the half turn
+  // from frame to frame and never get anywhere.
+  if (turning_ == 0) turning_ = togo > 0.0f ? 1 : -1;
+  if ((togo > 0.0f) != (turning_ > 0)) togo += 360.0f * static_cast<float>(turning_);
+  return togo;
+}
+
 AssaultGunner::Sight AssaultGunner::Probe(const sc::Camera& cam, float range) const {
   sc::RaycastHit h;
   const sc::Transform& t = cam.transform();
@@ -228,9 +244,12 @@ bool AssaultGunner::WorthFiring(const sc::Camera& cam, const Sight& sight) const
   if (sight.kind != CrossHair::Creature) return false;
   float first = std::numeric_limits<float>::max();
   for (const CreatureView& v : watch_.views()) first = std::min(first, SecondsToStrike(v));
+  // In the free hunt nothing comes before the first shot, and run-aways do not come at all: any
+  // chance will do while none is coming.
+  const bool noneComing = first >= kNotComingSeconds;
   const float spare = first - kSecondsPerKill * static_cast<float>(watch_.views().size());
-  const float wanted = kFireChance * sc::math::Clamp01(spare / kSpareSeconds);
-  if (wanted <= 0.0f) return true;
+  const float wanted = freeHunt_ && noneComing ? 0.0f : kFireChance * sc::math::Clamp01(spare / kSpareSeconds);
+  if (wanted <= 0.0f && !(freeHunt_ && noneComing)) return true;
   const game::RayCastFire_Assault* ray = game::RayCastFire_Assault::myScript.get();
   const sc::Transform& t = cam.transform();
   const float p = SpreadHitFraction(t.position(), t.forward(), t.up(), t.right(), ray ? ray->inaccuracy : 0.05f,
@@ -268,6 +287,21 @@ void AssaultGunner::HoldFire(bool worth, const game::GenericShooter_Assault& rif
   ctx_.lastProgress = ctx_.now;
 }
 
+const std::vector<sc::Ref<game::DinoBehaviourHandler>>& AssaultGunner::WaveRoster(const game::LevelInfo& level,
+                                                                                   int wave) {
+  static const std::vector<sc::Ref<game::DinoBehaviourHandler>> kNone;
+  const auto& waves = level.AssaultInfo.m_Waves;
+  return wave >= 0 && wave < static_cast<int>(waves.size()) ? waves[static_cast<size_t>(wave)].mlist_Dinos : kNone;
+}
+
+const std::vector<sc::Ref<game::DinoBehaviourHandler>>& AssaultGunner::FreeHuntRoster(const game::FreeWorldHandler& hunt) {
+  freeRoster_.clear();
+  for (const sc::Ref<sc::GameObject>& obj : hunt.mlist_InsDinos)
+    if (obj)
+      if (auto* creature = obj->GetComponent<game::DinoBehaviourHandler>()) freeRoster_.emplace_back(creature);
+  return freeRoster_;
+}
+
 void AssaultGunner::Tick(float dt) {
   if (Walking()) {
     doing_ = "walking to the next position";
@@ -283,24 +317,25 @@ void AssaultGunner::Tick(float dt) {
   atPosition_ = true;
   game::GameManager* gm = game::GameManager::_instance.get();
   game::LevelInfo* level = gm ? gm->scr_LevelInfo.get() : nullptr;
+  // Without a level: the free hunt, whose creatures are all one wave.
+  const game::FreeWorldHandler* hunt = level ? nullptr : game::FreeWorldHandler::_instance.get();
   game::GenericShooter_Assault* rifle = game::GenericShooter_Assault::myScript.get();
   game::CameraControllesAssaults* cc = game::CameraControllesAssaults::myScript.get();
   sc::Camera* cam = sc::Camera::main();
-  if (!level || !rifle || !cc || !cam) {
+  if ((!level && !hunt) || !rifle || !cc || !cam) {
     doing_ = "waiting for the rifle";
     Release();
     return;
   }
-  const int wave = level->waveIndex();
+  freeHunt_ = hunt != nullptr;
+  const int wave = level ? level->waveIndex() : 0;
   if (wave != wave_) {
     wave_ = wave;
     watch_.Clear();
     target_.reset();
     skipUntil_.clear();
   }
-  const auto& waves = level->AssaultInfo.m_Waves;
-  static const std::vector<sc::Ref<game::DinoBehaviourHandler>> kNone;
-  const auto& roster = wave >= 0 && wave < static_cast<int>(waves.size()) ? waves[static_cast<size_t>(wave)].mlist_Dinos : kNone;
+  const auto& roster = level ? WaveRoster(*level, wave) : FreeHuntRoster(*hunt);
   const sc::Vector3 eye = cam->transform().position();
   watch_.Update(roster, eye, dt);
   ChooseTarget(eye, cam->transform().forward());
@@ -343,11 +378,19 @@ void AssaultGunner::Tick(float dt) {
   // Where the drag sends the view: the aim point off by the hand's error, a little ahead of a
   // moving target (the view lags its heading), and past it by part of the way still to go.
   const ViewAngles mark{theta.yaw + aimError_.yaw * aim.radius, theta.pitch + aimError_.pitch * aim.radius};
-  const ViewAngles togo{Wrap180(mark.yaw - shown.yaw), mark.pitch - shown.pitch};
+  const ViewAngles togo{KeepTurning(Wrap180(mark.yaw - shown.yaw)), mark.pitch - shown.pitch};
   ViewAngles want{mark.yaw + omega_.yaw * kViewLag + sc::math::Clamp(kFlick * togo.yaw, -kFlickLimit, kFlickLimit),
                   mark.pitch + omega_.pitch * kViewLag + sc::math::Clamp(kFlick * togo.pitch, -kFlickLimit, kFlickLimit)};
   // No yaw limit: the heading winds on past a half turn instead of jumping back.
-  want.yaw = look_.ready() ? look_.heading().yaw + Wrap180(want.yaw - look_.heading().yaw) : Wrap180(want.yaw);
+  if (turning_ != 0 && look_.ready()) {
+    // About to turn round: counted from where the view is, so the flick cannot wrap the turn the
+    // other way.
+    const float heading = look_.heading().yaw;
+    want.yaw = heading + Wrap180(shown.yaw - heading) + togo.yaw + omega_.yaw * kViewLag +
+               sc::math::Clamp(kFlick * togo.yaw, -kFlickLimit, kFlickLimit);
+  } else {
+    want.yaw = look_.ready() ? look_.heading().yaw + Wrap180(want.yaw - look_.heading().yaw) : Wrap180(want.yaw);
+  }
   look_.Drive(shown, want, touch, control.gain, control.limits);
 
   const ViewAngles error{Wrap180(theta.yaw - shown.yaw), theta.pitch - shown.pitch};

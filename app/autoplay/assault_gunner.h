@@ -8,10 +8,12 @@
 // chance of a hit is fair against the time the wave leaves (any chance once that runs short), and
 // lift it when that is lost; zoom in (the aim view's spread
 // is the smaller) unless a charger is about to strike; reload from the HUD when the magazine runs
-// low between targets. While the player is carried to the next position it does nothing.
+// low between targets. While the player is carried to the next position it does nothing. In the
+// free hunt every creature alive is one wave.
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/autoplay/creature_watch.h"
 #include "app/autoplay/look_drag.h"
@@ -21,8 +23,10 @@ class Camera;
 }
 
 namespace game {
+class FreeWorldHandler;
 class GenericShooter_Assault;
-}
+class LevelInfo;
+}  // namespace game
 
 namespace autoplay {
 
@@ -48,6 +52,9 @@ class AssaultGunner {
     sc::Vector3 point{0.0f};
     float radius = 0.0f;  // angular half-size of the part aimed at, degrees
   };
+  // The creatures fought now: the wave's, or every live one of the free hunt.
+  static const std::vector<sc::Ref<game::DinoBehaviourHandler>>& WaveRoster(const game::LevelInfo& level, int wave);
+  const std::vector<sc::Ref<game::DinoBehaviourHandler>>& FreeHuntRoster(const game::FreeWorldHandler& hunt);
   void ChooseTarget(const sc::Vector3& eye, const sc::Vector3& forward);
   bool ChooseAim(const CreatureView& v, const sc::Vector3& eye, Aim& out) const;
   bool Walking();
@@ -66,6 +73,8 @@ class AssaultGunner {
   void HoldFire(bool worth, const game::GenericShooter_Assault& rifle, float dt);
   bool TapButton(const char* name, const char* what);
   float Uniform();  // [0, 1)
+  // The yaw still to turn, kept going one way round while the target is behind.
+  float KeepTurning(float togo);
 
   BotContext& ctx_;
   LookDrag look_;
@@ -73,6 +82,7 @@ class AssaultGunner {
   std::string doing_;
   uint64_t rng_ = 0;
 
+  std::vector<sc::Ref<game::DinoBehaviourHandler>> freeRoster_;
   sc::Ref<game::DinoBehaviourHandler> target_;
   std::map<const game::DinoBehaviourHandler*, double> skipUntil_;
   double reactUntil_ = 0.0;    // the reaction to a new target ends then
@@ -88,6 +98,8 @@ class AssaultGunner {
   double lastButton_ = -10.0;  // the last tap on the zoom or reload button
   int wave_ = -1;
   bool atPosition_ = false;
+  bool freeHunt_ = false;
+  int turning_ = 0;  // the way round (1 right, -1 left) while a target is behind, else 0
 };
 
 }  // namespace autoplay

@@ -21,7 +21,8 @@ constexpr int kLoadingShotFrames = 4;  // into the mission scene's load, for the
 constexpr size_t kMemoryEvery = 100;   // a soak reports the memory after mission 1, every 100th and the last
 
 uint64_t MissionSeed(uint64_t seed, const Mission& m) {
-  return seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(m.mode) * 1000u + static_cast<uint64_t>(m.level);
+  return seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(m.mode) * 1000u + static_cast<uint64_t>(m.level) +
+         static_cast<uint64_t>(m.count) * 100000u + static_cast<uint64_t>(m.difficulty) * 10000000u;
 }
 
 }  // namespace
@@ -49,7 +50,7 @@ void AutoplayBot::Prepare() {
     StaticVariables::mi_TotalCoins = *options_.coins;
   else if (options_.plan.sweep || options_.ownProfile)
     StaticVariables::mi_TotalCoins = SweepCoins(m, m.assault() ? options_.assaultPrices : options_.sniperPrices);
-  if (StaticVariables::UnlockedLevelsKey(m.huntMode()).get() < m.level) {
+  if (!m.freeHunt() && StaticVariables::UnlockedLevelsKey(m.huntMode()).get() < m.level) {
     StaticVariables::UnlockedLevelsKey(m.huntMode()) = m.level;
     StaticVariables::UnlockedLevelsOriginalKey(m.huntMode()) = m.level;
     ctx_.out << "autoplay: " << ModeName(m.mode) << " level " << m.level << " was locked; unlocked it in the profile"

@@ -71,6 +71,39 @@ PlanParse ParseSoak(std::string_view text) {
   return r;
 }
 
+// A number or a comma-separated list of numbers, each from `lo` to `hi`.
+bool ParseIntList(std::string_view text, int lo, int hi, std::vector<int>& out) {
+  for (;;) {
+    const size_t comma = text.find(',');
+    int n = 0;
+    if (!ParseInt(text.substr(0, comma), n) || n < lo || n > hi) return false;
+    out.push_back(n);
+    if (comma == std::string_view::npos) return true;
+    text = text.substr(comma + 1);
+  }
+}
+
+constexpr int kFreeHuntCountMost = 20;
+constexpr int kFreeHuntDifficultyMost = 2;
+
+// "free:COUNT:DIFFICULTY", either a list.
+PlanParse ParseFreeHunt(std::string_view text) {
+  PlanParse r;
+  const std::string_view rest = text.substr(text.find(':') + 1);
+  const size_t colon = rest.find(':');
+  std::vector<int> counts, difficulties;
+  if (colon == std::string_view::npos || !ParseIntList(rest.substr(0, colon), 1, kFreeHuntCountMost, counts) ||
+      !ParseIntList(rest.substr(colon + 1), 0, kFreeHuntDifficultyMost, difficulties)) {
+    r.error = "--autoplay free:COUNT:DIFFICULTY needs counts from 1 to 20 and difficulties from 0 to 2 (lists "
+              "comma-separated), not '" + std::string(text) + "'";
+    return r;
+  }
+  for (int c : counts)
+    for (int d : difficulties) r.plan.missions.push_back({Mission::kFreeHuntMode, 1, c, d});
+  r.plan.sweep = r.plan.missions.size() > 1;
+  return r;
+}
+
 }  // namespace
 
 std::string_view MissionKinds() {
@@ -99,6 +132,7 @@ PlanParse ParsePlan(std::string_view text) {
     return r;
   }
   if (text.starts_with("soak:")) return ParseSoak(text);
+  if (text.starts_with("free:")) return ParseFreeHunt(text);
   const size_t colon = text.find(':');
   Mission m;
   if (colon == std::string_view::npos || !ParseInt(text.substr(0, colon), m.mode) ||
@@ -119,7 +153,7 @@ PlanParse ParsePlan(std::string_view text) {
   return r;
 }
 
-bool Mission::assault() const { return !game::StaticVariables::IsSniperLevel(huntMode(), level); }
+bool Mission::assault() const { return freeHunt() || !game::StaticVariables::IsSniperLevel(huntMode(), level); }
 
 std::vector<Mission> AllSniperMissions() {
   return CampaignMissions([](const Mission& m) { return !m.assault(); });
@@ -138,6 +172,7 @@ int RecommendedSniper(const Mission& m) {
 }
 
 int RecommendedAssault(const Mission& m) {
+  if (m.freeHunt()) return 2 + m.difficulty;
   if (m.huntMode() == game::HuntMode::Dino && m.level >= 8) return 3;
   return m.level >= 6 ? 2 : 1;
 }

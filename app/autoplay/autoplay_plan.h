@@ -13,11 +13,16 @@
 namespace autoplay {
 
 struct Mission {
-  int mode = 0;   // as on the command line: 0 Dino, 1 Deer, 2 Wild
+  int mode = 0;   // as on the command line: 0 Dino, 1 Deer, 2 Wild; 3 the free hunt
   int level = 1;  // 1-30
+  int count = 0;       // the free hunt's creatures, 1-20
+  int difficulty = 0;  // the free hunt's difficulty, 0-2
   game::HuntMode huntMode() const { return game::HuntModeOf(mode); }
-  // Played with the assault rifle (by the mode's level tables), else with the sniper rifle.
+  bool freeHunt() const { return mode == kFreeHuntMode; }
+  // Played with the assault rifle (by the mode's level tables; the free hunt always), else with
+  // the sniper rifle.
   bool assault() const;
+  static constexpr int kFreeHuntMode = 3;
   bool operator==(const Mission&) const = default;
 };
 
@@ -32,9 +37,10 @@ struct PlanParse {
   std::string error;  // empty when the text was good
 };
 
-// "0:1" (Dino level 1), "2:13", a kind ("sniper", "assault", "all"), or "soak:N[:KINDS]": N
+// "0:1" (Dino level 1), "2:13", a kind ("sniper", "assault", "all"), "soak:N[:KINDS]": N
 // missions back to back, round and round the levels of the kinds listed (comma-separated,
-// "sniper" when left out).
+// "sniper" when left out), or "free:COUNT:DIFFICULTY": a free hunt; either may be a
+// comma-separated list ("free:1,10,20:0,1,2"), which plays every pair as a sweep, count by count.
 PlanParse ParsePlan(std::string_view text);
 
 // Every sniper level, every assault level, or every level of modes 0-2: mode by mode, level order.
@@ -52,7 +58,8 @@ std::string_view ModeName(int mode);
 // from Dino level 11.
 int RecommendedSniper(const Mission& mission);
 // The assault rifle the armoury's upgrade warnings point a player to by this level of the mode:
-// gun 2 from level 6 of every mode, gun 3 from Dino level 8.
+// gun 2 from level 6 of every mode, gun 3 from Dino level 8; for the free hunt gun 2, 3 or 4 by
+// difficulty (the hard hunt's beasts take many rounds).
 int RecommendedAssault(const Mission& mission);
 // The recommended rifle of the mission's kind.
 int RecommendedGun(const Mission& mission);

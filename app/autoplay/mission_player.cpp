@@ -1,5 +1,7 @@
 #include "app/autoplay/mission_player.h"
 
+#include <array>
+
 #include "app/autoplay/bot_context.h"
 #include "app/autoplay/front_end_player.h"
 #include "engine/core/game_object.h"
@@ -8,6 +10,8 @@
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "game/hud/in_game_ui_handler.h"
+#include "game/mission/free_world_handler.h"
+#include "game/mission/free_world_ui_handler.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/level_info.h"
 #include "game/profile/static_variables.h"
@@ -26,6 +30,9 @@ constexpr double kFailedScreenSeconds = 1.5;    // the failed screen pays half a
 constexpr float kBulletShotDistance = 30.0f;  // metres short of its mark: the picture shows the target
 constexpr double kBulletShotLimit = 3.0;      // or this long into the flight
 
+// The free hunt's difficulty buttons, difficulty 0 first.
+constexpr std::array<const char*, 3> kDifficultyButtons = {"Btn_Easy", "Btn_Medium", "Btn_Hard"};
+
 bool BulletNearItsMark(const game::genericShooter& rifle) {
   const sc::GameObject* bullet = rifle.obj_BullettoFollow.get();
   const game::BulletControl* control = bullet ? bullet->GetComponent<game::BulletControl>() : nullptr;
@@ -36,7 +43,7 @@ bool BulletNearItsMark(const game::genericShooter& rifle) {
 
 void MissionPlayer::Start(const Mission& mission, uint64_t seed) {
   mission_ = mission;
-  phase_ = Phase::Objective;
+  phase_ = mission.freeHunt() ? Phase::SetUp : Phase::Objective;
   result_.reset();
   bulletSince_ = -1.0;
   marksman_.Reset();
@@ -53,6 +60,7 @@ void MissionPlayer::ReleaseHunter() {
 std::string MissionPlayer::doing() const {
   switch (phase_) {
     case Phase::Objective: return "on the objective screen";
+    case Phase::SetUp: return "on the free hunt's set-up screen";
     case Phase::Playing: return "hunting: " + (mission_.assault() ? gunner_.doing() : marksman_.doing());
     case Phase::Ending: return "on the result screen";
     case Phase::Aborting: return "leaving a mission that ran out of time";
@@ -66,8 +74,11 @@ void MissionPlayer::Record(bool complete) {
   r.mission = mission_;
   r.complete = complete;
   r.coins = game::StaticVariables::mi_TotalCoins;
-  if (game::GameManager* gm = game::GameManager::_instance.get(); gm && gm->scr_LevelInfo)
+  if (mission_.freeHunt()) {
+    if (const game::FreeWorldHandler* hunt = game::FreeWorldHandler::_instance.get()) r.kills = hunt->KilledCount();
+  } else if (game::GameManager* gm = game::GameManager::_instance.get(); gm && gm->scr_LevelInfo) {
     r.kills = gm->scr_LevelInfo->killedCount();
+  }
   auto count = [&r](const auto& ray) {
     r.head = ray.mi_HeadShots;
     r.brain = ray.mi_BrainShots;
@@ -90,17 +101,38 @@ void MissionPlayer::Tick() {
       if (!ctx_.widgets.CanTap("Btn_Begin") || !ctx_.dwell.Ready("Btn_Begin", ctx_.now, ctx_.settings.dwellSeconds))
         return;
       if (ctx_.moments.Announce(Moment::Objective)) return;
-      if (ctx_.TapWhenSteady("Btn_Begin")) {
-        begunAt_ = sc::Time::timeAsDouble;
-        begunReal_ = ctx_.now;
-        phase_ = Phase::Playing;
-      }
-      return;
+      return Begin("Btn_Begin");
+    case Phase::SetUp: return SetUpFreeHunt();
     case Phase::Playing: return Play();
     case Phase::Ending: return End();
     case Phase::Aborting: return Abort();
     case Phase::Left: return;
   }
+}
+
+void MissionPlayer::Begin(const char* button) {
+  if (!ctx_.TapWhenSteady(button)) return;
+  begunAt_ = sc::Time::timeAsDouble;
+  begunReal_ = ctx_.now;
+  phase_ = Phase::Playing;
+}
+
+void MissionPlayer::SetUpFreeHunt() {
+  if (DismissPopups(ctx_)) return;
+  const game::FreeWorldUIHandler* screen = game::FreeWorldUIHandler::_instance.get();
+  if (!screen || !ctx_.widgets.CanTap("Btn_Select")) return;
+  // One press at a time, each once the screen shows the last one's count.
+  if (screen->DinoCount() != mission_.count) {
+    ctx_.TapWhenSteady(screen->DinoCount() < mission_.count ? "Btn_Next" : "Btn_Prev");
+    return;
+  }
+  if (game::StaticVariables::_iDifficultType.get() != mission_.difficulty) {
+    ctx_.TapWhenSteady(kDifficultyButtons[static_cast<size_t>(mission_.difficulty)]);
+    return;
+  }
+  if (!ctx_.dwell.Ready("Btn_Select", ctx_.now, ctx_.settings.dwellSeconds)) return;
+  if (ctx_.moments.Announce(Moment::Objective)) return;
+  Begin("Btn_Select");
 }
 
 void MissionPlayer::Play() {

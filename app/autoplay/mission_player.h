@@ -1,6 +1,9 @@
 #pragma once
-// One mission scene, start to finish: the objective screen ("Begin"), the hunt (the Marksman on a
-// sniper level, the AssaultGunner on an assault level), the result screen (the mission's figures are taken once it has paid, then "Next" or "Menu").
+// One mission scene, start to finish: the objective screen ("Begin") or, in the free hunt, its
+// set-up screen (the count brought to the plan's with "Btn_Prev" / "Btn_Next", the difficulty's
+// button, then "Btn_Select"), the hunt (the Marksman on a sniper level, the AssaultGunner on an
+// assault level and in the free hunt), the result screen (the mission's figures are taken once it
+// has paid, then "Next" or "Menu").
 // A mission that runs past its time limit is paused and left through the pause screen's
 // "Menu" and counts as failed.
 #include <cstdint>
@@ -30,7 +33,9 @@ class MissionPlayer {
   std::string doing() const;
 
  private:
-  enum class Phase { Objective, Playing, Ending, Aborting, Left };
+  enum class Phase { Objective, SetUp, Playing, Ending, Aborting, Left };
+  void Begin(const char* button);
+  void SetUpFreeHunt();
   void Record(bool complete);
   void Play();
   void End();

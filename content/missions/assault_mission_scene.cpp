@@ -5,6 +5,8 @@
 
 #include "content/guns/assault_rig.h"
 #include "content/guns/gun_catalogue.h"
+#include "content/missions/free_hunt_plan.h"
+#include "content/missions/free_hunt_scene.h"
 #include "content/missions/level_catalogue.h"
 #include "content/missions/level_object_builder.h"
 #include "content/missions/stand_frame.h"
@@ -66,8 +68,11 @@ MissionScenePolicy AssaultScenePolicy(std::string_view sceneName, std::vector<Le
   policy.keepClear = &ClearForAssaultLevel;
   policy.levelsPerStage = 1;  // a level brings 6 to 40 creatures
   policy.buildLevel = &BuildLevelObject;
-  policy.extras = [](MissionScene& scene) {
+  const bool freeHunt = sceneName == game::scenes::kAssaultForest;
+  if (freeHunt) policy.keepSceneClear = [](ClearZones& clear) { ClearForFreeHunt(DefaultFreeHunt(), clear); };
+  policy.extras = [freeHunt](MissionScene& scene) {
     sc::GameObject::Create("AssaultMovement", scene.mission)->AddComponent<game::AssaultMovement>();
+    if (freeHunt) BuildFreeHunt(scene);
   };
   return policy;
 }

@@ -7,7 +7,8 @@
 // each, under "Assaults": GameManager::mg_AssaultObj), the wave walk (AssaultMovement on
 // "AssaultMovement"), the clear ground around every wave position, along every walk and every
 // charge lane, and the landscape: dense forest clearings joined by paths ("3_Assault_Forest") or
-// the desert ("4_Assault_Desert").
+// the desert ("4_Assault_Desert"). The forest also holds the free hunt (free_hunt_scene.h) with
+// its ground kept clear.
 #include <string_view>
 #include <vector>
 

@@ -112,10 +112,13 @@ void SetBodyControl(sc::GameObject* creature, bool on) {
   if (auto* rigid = creature->GetComponent<sc::Rigidbody>()) rigid->SetEnabled(on);
 }
 
-sc::Prefab HuntedCreaturePrefab(CreatureSpec creature) {
+sc::Prefab HuntedCreaturePrefab(CreatureSpec creature, sc::TerrainCollider* ground, sc::SpritePtr blip) {
   std::string name = creature.species;
-  return sc::Prefab(std::move(name), [creature = std::move(creature)]() -> sc::GameObject* {
-    game::DinoBehaviourHandler* dino = BuildHuntedCreature(creature, CreaturePlacement{}, nullptr);
+  CreaturePlacement at;
+  at.ground = ground;
+  at.blip = std::move(blip);
+  return sc::Prefab(std::move(name), [creature = std::move(creature), at = std::move(at)]() -> sc::GameObject* {
+    game::DinoBehaviourHandler* dino = BuildHuntedCreature(creature, at, nullptr);
     return dino ? &dino->gameObject() : nullptr;
   });
 }

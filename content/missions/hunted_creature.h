@@ -48,7 +48,8 @@ inline constexpr bool kBodyControllersInHunts = true;
 void SetBodyControl(sc::GameObject* creature, bool on);
 
 // The same as a prefab named after the species, for spawners: a copy stands at the origin with
-// no goal, player or flight path (the spawner sets them, and the ground to keep to, if any).
-sc::Prefab HuntedCreaturePrefab(CreatureSpec creature);
+// no goal, player or flight path (the spawner sets them); a walker keeps to `ground` when given,
+// and its minimap marker shows `blip`.
+sc::Prefab HuntedCreaturePrefab(CreatureSpec creature, sc::TerrainCollider* ground = nullptr, sc::SpritePtr blip = {});
 
 }  // namespace content

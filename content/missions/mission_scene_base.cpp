@@ -52,6 +52,7 @@ std::vector<TerrainWalk> WalksOf(const std::vector<LevelSpec>& levels) {
 void BuildLandscape(MissionScene& s, const MissionScenePolicy& policy) {
   s.terrain = std::make_unique<Terrain>(TerrainFor(s.style, s.levels));
   for (const LevelSpec& l : s.levels) policy.keepClear(l, s.clear);
+  if (policy.keepSceneClear) policy.keepSceneClear(s.clear);
   s.landscape = GameObject::Create("Landscape");
   BuildSky(s.style, s.landscape);
   GameObject* ground = BuildGround(s.style, *s.terrain, s.landscape);

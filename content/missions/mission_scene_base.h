@@ -25,8 +25,8 @@
 // The terrain raises a knoll under every place the player stands (each level's start and each
 // later wave's position) and levels the walks between them.
 // The free hunt (mode 3, played in "3_Assault_Forest") adds to that policy's extras the
-// free-world handler with its spawn points and set-up screen (GameManager::_gFreeWorld); it has
-// no level object of its own.
+// free-world handler with its spawn points and set-up screen (GameManager::_gFreeWorld), and its
+// places to the policy's keepSceneClear; it has no level object of its own.
 #include <functional>
 #include <map>
 #include <memory>
@@ -109,6 +109,8 @@ struct MissionScenePolicy {
   int levelsPerStage = kLevelsPerStage;
   // Keeps a level's lines of sight and paths free of scenery.
   std::function<void(const LevelSpec&, ClearZones&)> keepClear = &ClearForLevel;
+  // Keeps the scene's own places (beyond its levels') free of scenery; may be empty.
+  std::function<void(ClearZones&)> keepSceneClear;
   // One level object (switched off) and its start node.
   std::function<BuiltLevel(const LevelSpec&, const LevelBuildContext&)> buildLevel;
   // Extra cameras and HUD pieces, made at the start of the cameras stage; may be empty.

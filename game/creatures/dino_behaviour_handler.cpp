@@ -324,7 +324,8 @@ void DinoBehaviourHandler::Make_Idle() {
 }
 
 void DinoBehaviourHandler::Alert() {
-  if (SV::CurrentLevel() == 1) return;  // the first level of each mode stays calm
+  // The first level of each campaign mode stays calm; the free hunt has no levels.
+  if (IsCampaignMode(SV::_iSelectedMode) && SV::CurrentLevel() == 1) return;
   if (mf_HealthVal <= 0.0f) return;  // a dead or dying body does not get up and run
   mb_CanMove = true;
   m_DinoState = e_DinoState::Run;

@@ -9,6 +9,7 @@
 #include "game/flow/sound_manager.h"
 #include "game/hud/in_game_ui_handler.h"
 #include "game/hud/page_anim_handler.h"
+#include "game/mission/free_world_handler.h"
 #include "game/mission/game_manager.h"
 #include "game/mission/level_info.h"
 #include "game/profile/static_variables.h"
@@ -61,7 +62,12 @@ sc::Routine FollowBalance(InGameUIHandler& hud, sc::Ref<sc::Text> label) {
   }
 }
 
+// The level's kills, or in the free hunt the hunt's.
 int LevelKills() {
+  if (SV::_iSelectedMode == HuntMode::FreeWorld) {
+    const FreeWorldHandler* hunt = FreeWorldHandler::_instance.get();
+    return hunt ? hunt->KilledCount() : 0;
+  }
   const GameManager* manager = GameManager::_instance.get();
   const LevelInfo* level = manager ? manager->scr_LevelInfo.get() : nullptr;
   return level ? level->killedCount() : 0;

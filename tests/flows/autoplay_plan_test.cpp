@@ -98,6 +98,30 @@ TEST(AutoplayPlan, ReadsASoakRoundTheKindsItNames) {
       << "the error names the kinds there are";
 }
 
+TEST(AutoplayPlan, ReadsFreeHuntsOneOrEveryPairOfTheLists) {
+  const PlanParse one = ParsePlan("free:7:2");
+  ASSERT_TRUE(one.error.empty()) << one.error;
+  ASSERT_EQ(one.plan.missions.size(), 1u);
+  const Mission hunt = one.plan.missions[0];
+  EXPECT_TRUE(hunt.freeHunt());
+  EXPECT_TRUE(hunt.assault());
+  EXPECT_EQ(hunt.huntMode(), game::HuntMode::FreeWorld);
+  EXPECT_EQ(hunt.count, 7);
+  EXPECT_EQ(hunt.difficulty, 2);
+  EXPECT_FALSE(one.plan.sweep);
+
+  const PlanParse lists = ParsePlan("free:1,20:0,2");
+  ASSERT_TRUE(lists.error.empty()) << lists.error;
+  EXPECT_TRUE(lists.plan.sweep);
+  std::vector<std::pair<int, int>> pairs;
+  for (const Mission& m : lists.plan.missions) pairs.emplace_back(m.count, m.difficulty);
+  EXPECT_EQ(pairs, (std::vector<std::pair<int, int>>{{1, 0}, {1, 2}, {20, 0}, {20, 2}})) << "count by count";
+
+  for (const char* bad : {"free", "free:", "free:5", "free:5:", "free:0:1", "free:21:1", "free:5:3", "free:5:-1",
+                          "free:5,:1", "free:5:1:1", "free:a:1"})
+    EXPECT_FALSE(ParsePlan(bad).error.empty()) << "'" << bad << "'";
+}
+
 TEST(AutoplayPlan, RecommendsTheRifleTheArmouryWarnsAbout) {
   const std::vector<int> prices = {0, 1500, 5000, 12000};
   struct Case {
@@ -116,6 +140,8 @@ TEST(AutoplayPlan, RecommendsTheRifleTheArmouryWarnsAbout) {
     EXPECT_EQ(SweepCoins(c.mission, prices), c.coins) << c.mission.mode << ":" << c.mission.level;
   }
   EXPECT_EQ(SweepCoins({0, 11}, {0}), 0);  // a catalogue without the gun gives nothing
+  // The free hunt: a better rifle the harder the hunt.
+  for (int d = 0; d <= 2; ++d) EXPECT_EQ(RecommendedGun({Mission::kFreeHuntMode, 1, 10, d}), 2 + d) << "difficulty " << d;
 }
 
 TEST(AutoplayResult, PrintsOneLineInTheFixedShape) {
@@ -133,6 +159,11 @@ TEST(AutoplayResult, PrintsOneLineInTheFixedShape) {
             "result mode=1 level=7 outcome=complete coins=2200 kills=3 head=2 brain=1 heart=1 lung=0 sim_seconds=41.2");
   r.complete = false;
   EXPECT_NE(ResultLine(r).find(" outcome=failed "), std::string::npos);
+  r.mission = {Mission::kFreeHuntMode, 1, 20, 1};
+  r.complete = true;
+  r.kills = 20;
+  EXPECT_EQ(ResultLine(r), "result mode=3 count=20 difficulty=1 outcome=complete coins=2200 kills=20 head=2 brain=1 "
+                           "heart=1 lung=0 sim_seconds=41.2");
 }
 
 TEST(AutoplayGunner, ReadsTheMagazineCounter) {

@@ -256,6 +256,8 @@ TEST_F(FreeHuntScene, SpawnersHandTheirBehaviourToTheCreatureBeforeItStarts) {
 
 TEST_F(FreeHuntScene, MakeAlertAlertsEveryLiveCreatedCreature) {
   BuildHunt(3);
+  // A new player's Dino level is 1, which is calm; the free hunt has no levels and is never calm.
+  SV::mi_CurrentLevel = 1;
   StartHunt(3);
   ASSERT_EQ(hunt->mlist_InsDinos.size(), 3u);
   sc::GameObject* dead = hunt->mlist_InsDinos.front().get();
