@@ -15,6 +15,7 @@
 
 #include "app/autoplay/autoplay_plan.h"
 #include "app/autoplay/bot_context.h"
+#include "app/autoplay/campaign_run.h"
 #include "app/autoplay/front_end_player.h"
 #include "app/autoplay/mission_player.h"
 #include "app/autoplay/mission_result.h"
@@ -58,6 +59,13 @@ class AutoplayBot {
   enum class Stage { Prepare, FrontEnd, Mission, Returning, Done };
   const Mission& mission() const { return options_.plan.missions[index_]; }
   void Prepare();
+  // A sweep's fresh profile, the balance asked for, the level unlocked.
+  void PrepareProfile(const Mission& m);
+  // This mission's seed: a campaign's replay of a failed level draws new chances.
+  uint64_t Seed() const;
+  // The mission after this one, or none when the plan is done.
+  std::optional<size_t> NextIndex() const;
+  CampaignMoment CampaignNow() const;
   void Report(const MissionResult& r);
   void Finish();
   // Ends the plan with one line: why, when the bot knows, else what it was stuck doing.
@@ -77,6 +85,7 @@ class AutoplayBot {
   int loadingFrames_ = 0;
   bool missionSeeded_ = false;
   std::vector<MissionResult> results_;
+  std::optional<CampaignRun> campaign_;
 };
 
 }  // namespace autoplay
