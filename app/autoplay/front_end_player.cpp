@@ -83,8 +83,11 @@ bool FrontEndPlayer::MenuShown() const {
 
 int FrontEndPlayer::WantedGun() const {
   const Rack rack(game::UpgradeManager::_instance.get(), mission_.assault());
-  if (ctx_.settings.buyBestAffordable && rack.prices)
-    return std::min(CampaignGun(*rack.prices, rack.owned, StaticVariables::mi_TotalCoins), rack.count);
+  if (ctx_.settings.buyBestAffordable && rack.prices) {
+    const Rack other(game::UpgradeManager::_instance.get(), !mission_.assault());
+    const GunRack mine{*rack.prices, rack.owned}, theirs{other.prices ? *other.prices : std::vector<int>{}, other.owned};
+    return std::min(CampaignGun(mission_, mine, theirs, StaticVariables::mi_TotalCoins), rack.count);
+  }
   int best = 1;
   for (int g = 1; g <= rack.count; ++g)
     if (StaticVariables::IsGunOwned(rack.owned, g)) best = g;
