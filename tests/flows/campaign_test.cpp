@@ -56,7 +56,7 @@ TEST(CampaignArmoury, BuysTheWarnedRifleFirstAndKeepsBackForTheOtherKind) {
       // Dino 4: the warned rifle is bought even when that leaves nothing for Dino 6's assault rifle.
       {"the warned rifle whatever comes next", {0, 4}, none, none, 1300, 2},
       {"better than the warned one with coins to spare", {0, 4}, none, none, 8000, 3},
-      {"the reserve caps the upgrade beyond the warned one", {0, 4}, none, none, 7000, 2},
+      {"the reserve for Dino 6's assault rifle caps the upgrade", {0, 4}, none, none, 7500, 2},
       {"the last level keeps nothing back", {0, 29}, none, "111100000000000", 12000, 4},
   };
   for (const Case& c : cases) {
