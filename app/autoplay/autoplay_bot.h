@@ -7,7 +7,9 @@
 // coins for the rifle the armoury recommends; --coins sets the balance; a locked level is
 // unlocked and the bot says so), walks the front end to the mission, hunts, takes the result
 // and returns to the menu. Each mission prints one result line; a sweep ends with a summary; a
-// soak also prints the process's memory after mission 1, every 100th and the last.
+// soak also prints the process's memory after mission 1, every 100th and the last. A campaign
+// (campaign_run.h) keeps one profile throughout, plays failed levels again and shops with the
+// coins it earns.
 #include <cstdint>
 #include <optional>
 #include <ostream>

@@ -35,7 +35,7 @@ class CampaignRun {
   // Mission `index` of the plan is being set up.
   void Begin(size_t index, const CampaignMoment& at);
   // Plays of the current level before this one (0 on the first).
-  int earlierTries() const { return tries_ - 1; }
+  int earlierTries() const { return tries_ > 0 ? tries_ - 1 : 0; }
   // The mission's result: prints its lines, and the mode's when the mode is over.
   void Record(const MissionResult& r, bool sawWarning, const CampaignMoment& at, std::ostream& out);
   // The mission after the one recorded last, or none when the campaign is over.
