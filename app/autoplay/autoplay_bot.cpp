@@ -8,6 +8,7 @@
 #include "engine/ui/ui_system.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/local_ad_service.h"
 #include "engine/store/profile_store.h"
 #include "game/frontend/mission_scene_table.h"
 #include "game/profile/static_variables.h"
@@ -34,17 +35,37 @@ AutoplayBot::AutoplayBot(sc::World& world, BotOptions options, std::ostream& out
       missionPlayer_(ctx_) {
   ctx_.moments.Want(options_.moment);
   if (options_.plan.missions.empty()) stage_ = Stage::Done;
+  if (!options_.plan.campaignModes.empty()) {
+    campaign_.emplace(options_.plan, options_.sniperPrices, options_.assaultPrices);
+    ctx_.settings.buyBestAffordable = true;
+  }
+}
+
+uint64_t AutoplayBot::Seed() const {
+  const uint64_t replay = campaign_ ? static_cast<uint64_t>(campaign_->earlierTries()) : 0u;
+  return MissionSeed(options_.seed + replay * 0x2545F4914F6CDD1Dull, mission());
+}
+
+std::optional<size_t> AutoplayBot::NextIndex() const {
+  if (campaign_) return campaign_->Next();
+  if (index_ + 1 < options_.plan.missions.size()) return index_ + 1;
+  return std::nullopt;
+}
+
+CampaignMoment AutoplayBot::CampaignNow() const {
+  const sc::LocalAdService* ads = ctx_.world.FindService<sc::LocalAdService>();
+  return {ctx_.now, ads ? ads->ShownCount(sc::AdFormat::Rewarded) : 0};
 }
 
 int AutoplayBot::exitCode() const {
+  if (campaign_) return campaign_->allCompleted() ? 0 : 1;
   if (results_.size() < options_.plan.missions.size()) return 1;
   for (const MissionResult& r : results_)
     if (!r.complete) return 1;
   return 0;
 }
 
-void AutoplayBot::Prepare() {
-  const Mission& m = mission();
+void AutoplayBot::PrepareProfile(const Mission& m) {
   if (options_.plan.sweep) sc::ProfileStore::Open(std::string(sc::ProfileStore::kMemoryPath));
   if (options_.coins)
     StaticVariables::mi_TotalCoins = *options_.coins;
@@ -56,6 +77,16 @@ void AutoplayBot::Prepare() {
     ctx_.out << "autoplay: " << ModeName(m.mode) << " level " << m.level << " was locked; unlocked it in the profile"
              << std::endl;
   }
+}
+
+void AutoplayBot::Prepare() {
+  const Mission& m = mission();
+  if (campaign_) {
+    // The campaign plays on as a player does: no coins are given and no level is unlocked.
+    campaign_->Begin(index_, CampaignNow());
+  } else {
+    PrepareProfile(m);
+  }
   reported_ = false;
   missionSeeded_ = false;
   frontEnd_.Start(m);
@@ -66,6 +97,7 @@ void AutoplayBot::Report(const MissionResult& r) {
   results_.push_back(r);
   reported_ = true;
   ctx_.out << ResultLine(r) << std::endl;
+  if (campaign_) campaign_->Record(r, frontEnd_.sawUpgradeWarning(), CampaignNow(), ctx_.out);
   const size_t done = results_.size(), total = options_.plan.missions.size();
   if (options_.plan.soak && (done == 1 || done % kMemoryEvery == 0 || done == total)) {
     const ProcessMemory m = ReadProcessMemory();
@@ -77,6 +109,7 @@ void AutoplayBot::Report(const MissionResult& r) {
 void AutoplayBot::Finish() {
   stage_ = Stage::Done;
   ctx_.hands.ReleaseAll();
+  if (campaign_) campaign_->Close(CampaignNow(), ctx_.out);
   if (!options_.plan.sweep) return;
   int complete = 0;
   for (const MissionResult& r : results_) complete += r.complete ? 1 : 0;
@@ -136,13 +169,13 @@ void AutoplayBot::Tick() {
       return;
     case Stage::FrontEnd:
       if (scene == game::MissionSceneFor(mission().huntMode(), mission().level)) {
-        missionPlayer_.Start(mission(), MissionSeed(options_.seed, mission()));
+        missionPlayer_.Start(mission(), Seed());
         stage_ = Stage::Mission;
         return;
       }
       if (scene == game::scenes::kLoading) {
         if (!missionSeeded_) {
-          sc::Random::Seed(MissionSeed(options_.seed, mission()));
+          sc::Random::Seed(Seed());
           missionSeeded_ = true;
         }
         // The picture: a few frames into the load, with the bar on its way.
@@ -164,16 +197,17 @@ void AutoplayBot::Tick() {
     case Stage::Returning: {
       // The next mission's profile is set up while the loading screen stands between the
       // result screen and the menu, so the menu opens on it.
-      const bool more = index_ + 1 < options_.plan.missions.size();
+      const std::optional<size_t> next = NextIndex();
+      const bool more = next.has_value();
       if (more && !preparedNext_ && scene == game::scenes::kLoading) {
-        ++index_;
+        index_ = *next;
         preparedNext_ = true;
         Prepare();
         return;
       }
       if (scene != game::scenes::kMenu || !frontEnd_.MenuShown()) return;
       if (!preparedNext_ && more) {
-        ++index_;
+        index_ = *next;
         preparedNext_ = true;
         Prepare();
       }

@@ -7,7 +7,9 @@
 // coins for the rifle the armoury recommends; --coins sets the balance; a locked level is
 // unlocked and the bot says so), walks the front end to the mission, hunts, takes the result
 // and returns to the menu. Each mission prints one result line; a sweep ends with a summary; a
-// soak also prints the process's memory after mission 1, every 100th and the last.
+// soak also prints the process's memory after mission 1, every 100th and the last. A campaign
+// (campaign_run.h) keeps one profile throughout, plays failed levels again and shops with the
+// coins it earns.
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -15,6 +17,7 @@
 
 #include "app/autoplay/autoplay_plan.h"
 #include "app/autoplay/bot_context.h"
+#include "app/autoplay/campaign_run.h"
 #include "app/autoplay/front_end_player.h"
 #include "app/autoplay/mission_player.h"
 #include "app/autoplay/mission_result.h"
@@ -58,6 +61,13 @@ class AutoplayBot {
   enum class Stage { Prepare, FrontEnd, Mission, Returning, Done };
   const Mission& mission() const { return options_.plan.missions[index_]; }
   void Prepare();
+  // A sweep's fresh profile, the balance asked for, the level unlocked.
+  void PrepareProfile(const Mission& m);
+  // This mission's seed: a campaign's replay of a failed level draws new chances.
+  uint64_t Seed() const;
+  // The mission after this one, or none when the plan is done.
+  std::optional<size_t> NextIndex() const;
+  CampaignMoment CampaignNow() const;
   void Report(const MissionResult& r);
   void Finish();
   // Ends the plan with one line: why, when the bot knows, else what it was stuck doing.
@@ -77,6 +87,7 @@ class AutoplayBot {
   int loadingFrames_ = 0;
   bool missionSeeded_ = false;
   std::vector<MissionResult> results_;
+  std::optional<CampaignRun> campaign_;
 };
 
 }  // namespace autoplay

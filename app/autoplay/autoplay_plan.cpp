@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "app/autoplay/campaign_plan.h"
 #include "game/profile/static_variables.h"
 
 namespace autoplay {
@@ -133,6 +134,7 @@ PlanParse ParsePlan(std::string_view text) {
   }
   if (text.starts_with("soak:")) return ParseSoak(text);
   if (text.starts_with("free:")) return ParseFreeHunt(text);
+  if (IsCampaignText(text)) return ParseCampaignPlan(text);
   const size_t colon = text.find(':');
   Mission m;
   if (colon == std::string_view::npos || !ParseInt(text.substr(0, colon), m.mode) ||

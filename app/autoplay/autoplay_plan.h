@@ -30,6 +30,9 @@ struct Plan {
   std::vector<Mission> missions;
   bool sweep = false;  // many missions, a fresh profile each, and a summary at the end
   bool soak = false;   // the process's memory is reported as the missions go by
+  // The campaign (campaign_plan.h): these modes' levels in unlock order on one profile, earning
+  // and buying as a player does; empty for every other plan.
+  std::vector<int> campaignModes;
 };
 
 struct PlanParse {

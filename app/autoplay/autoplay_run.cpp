@@ -14,7 +14,9 @@ namespace autoplay {
 
 long long FrameCap(const BotOptions& options) {
   const double perMission = options.settings.missionSeconds + 2.0 * options.settings.stuckSeconds + 60.0;
-  return static_cast<long long>(perMission / kFrameTime) * static_cast<long long>(std::max<size_t>(1, options.plan.missions.size()));
+  // A campaign plays some levels again.
+  const size_t plays = options.plan.missions.size() * (options.plan.campaignModes.empty() ? 1 : 2);
+  return static_cast<long long>(perMission / kFrameTime) * static_cast<long long>(std::max<size_t>(1, plays));
 }
 
 int RunHeadless(sc::World& world, AutoplayBot& bot) {

@@ -20,6 +20,9 @@ struct BotSettings {
   float dwellSeconds = 0.6f;      // how long a button must stand still before the bot presses it
   float stuckSeconds = 90.0f;     // seconds without progress before the bot gives up
   bool trace = false;             // log the bot's decisions
+  // The armoury shops with earned coins as a campaign player does (campaign_armoury.h) instead of
+  // taking the recommended rifle.
+  bool buyBestAffordable = false;
 };
 
 // "Has this been possible for long enough": a key and the time it was first seen.

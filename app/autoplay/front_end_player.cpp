@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/autoplay/bot_context.h"
+#include "app/autoplay/campaign_armoury.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
@@ -27,6 +28,8 @@ constexpr std::array<const char*, 6> kPopupButtons = {"Btn_CloseAd",      "Btn_C
                                                        "Btn_ContinueXRay", "Btn_SniperTuto", "Btn_AssaultTuto"};
 constexpr int kScrollMoveFrames = 8;
 constexpr double kLostSeconds = 3.0;  // no usable button this long: back out of the page
+// The armoury shows its rifle a second after it opens and its upgrade warning half a second later.
+constexpr double kArmouryLookSeconds = 1.6;
 
 bool Active(const sc::Ref<sc::GameObject>& g) { return g && g->activeInHierarchy(); }
 
@@ -63,6 +66,8 @@ void FrontEndPlayer::Start(const Mission& mission) {
   doing_ = "waiting for the menu";
   cannotGoOn_.clear();
   arrowPresses_ = 0;
+  sawUpgradeWarning_ = false;
+  armouryShownAt_ = -1.0;
   scrollFrame_ = -1;
 }
 
@@ -78,6 +83,11 @@ bool FrontEndPlayer::MenuShown() const {
 
 int FrontEndPlayer::WantedGun() const {
   const Rack rack(game::UpgradeManager::_instance.get(), mission_.assault());
+  if (ctx_.settings.buyBestAffordable && rack.prices) {
+    const Rack other(game::UpgradeManager::_instance.get(), !mission_.assault());
+    const GunRack mine{*rack.prices, rack.owned}, theirs{other.prices ? *other.prices : std::vector<int>{}, other.owned};
+    return std::min(CampaignGun(mission_, mine, theirs, StaticVariables::mi_TotalCoins), rack.count);
+  }
   int best = 1;
   for (int g = 1; g <= rack.count; ++g)
     if (StaticVariables::IsGunOwned(rack.owned, g)) best = g;
@@ -89,10 +99,14 @@ int FrontEndPlayer::WantedGun() const {
 void FrontEndPlayer::InArmoury() {
   game::UpgradeManager* um = game::UpgradeManager::_instance.get();
   if (!um) return;
+  if (Active(um->mg_WarnPanel)) sawUpgradeWarning_ = true;
   const bool assault = mission_.assault();
   const int want = WantedGun();
   doing_ = fmt::format("in the armoury, taking {} rifle {}", assault ? "assault" : "sniper", want);
   if (!ctx_.widgets.CanTap("Btn_Play")) return;  // the page is still coming in
+  // A player shopping with earned coins first reads the page, the upgrade warning included.
+  if (armouryShownAt_ < 0.0) armouryShownAt_ = ctx_.now;
+  if (ctx_.settings.buyBestAffordable && ctx_.now - armouryShownAt_ < kArmouryLookSeconds) return;
   if ((StaticVariables::mi_Guntype.get() == game::GunKind::Assault) != assault) {
     cannotGoOn_ = fmt::format("it shows the {} rifles for a level of the other kind", assault ? "sniper" : "assault");
     return;

@@ -35,6 +35,8 @@ class FrontEndPlayer {
   // Why the front end cannot be driven to the mission (the armoury shows no rifle of its own, or
   // its arrows do not move it); empty while it can.
   const std::string& cannotGoOn() const { return cannotGoOn_; }
+  // The armoury showed its upgrade warning on the way to this mission.
+  bool sawUpgradeWarning() const { return sawUpgradeWarning_; }
 
  private:
   void InArmoury();
@@ -50,6 +52,8 @@ class FrontEndPlayer {
   std::string doing_;
   std::string cannotGoOn_;
   int arrowPresses_ = 0;  // presses on the armoury's arrows this mission
+  bool sawUpgradeWarning_ = false;
+  double armouryShownAt_ = -1.0;  // when its page could first be used this mission
   int scrollFrame_ = -1;  // frame of a list drag under way, -1 when none
   sc::Vector2 scrollFrom_{0.0f}, scrollTo_{0.0f};
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/autoplay/autoplay_plan.h"
+#include "app/autoplay/campaign_plan.h"
 #include "app/autoplay/moment.h"
 #include "engine/core/log.h"
 
@@ -51,6 +52,8 @@ std::string Usage() {
          "                      fresh profile each) or 'soak:N' (N missions back to back round\n"
          "                      the sniper levels, reporting the memory; soak:N:KINDS names the\n"
          "                      kinds, comma-separated)\n"
+         "                      'campaign:MODE' plays a mode's 30 levels in unlock order on\n"
+         "                      earned coins; 'campaign' the three modes on one profile\n"
          "  --coins N           with --autoplay: set the coin balance before playing\n"
          "  --screenshot-at M   with --autoplay and --screenshot: capture at moment M\n"
          "                      (menu, armoury, loading, objective, scope, bullet, result)\n"
@@ -125,6 +128,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   if (o.viewer && !o.scene.empty()) r.error = "--viewer opens its own scene; leave out --scene";
   if (o.viewer && !o.autoplay.empty()) r.error = "--viewer and --autoplay do not go together";
   if (o.coins && o.autoplay.empty()) r.error = "--coins goes with --autoplay";
+  if (o.coins && autoplay::IsCampaignText(o.autoplay)) r.error = "--coins does not go with the campaign, which plays on earned coins";
   if (!o.screenshotAt.empty() && (o.autoplay.empty() || o.screenshotPath.empty()))
     r.error = "--screenshot-at goes with --autoplay and --screenshot";
   return r;

@@ -37,6 +37,7 @@ bool AdServiceCore::Show(Advert& advert) {
   }
   std::deque<double>& shows = ShowTimes(advert.format());
   shows.push_back(Now());
+  ++(advert.format() == AdFormat::Rewarded ? rewardedShown_ : interstitialShown_);
   while (shows.size() > 1 && shows.front() <= Now() - AdFrequencyCap::kDaySeconds) shows.pop_front();
   if (!presenter) {
     if (world_ && !world_->headless()) {

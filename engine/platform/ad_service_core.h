@@ -42,6 +42,8 @@ class AdServiceCore {
   // Seconds on the service clock until an advert of the format may be shown (0: now).
   double SecondsUntilAllowed(AdFormat format) const;
   double Now() const { return clock ? clock() : elapsed_; }
+  // Adverts of the format put on screen since the service started.
+  int ShownCount(AdFormat format) const { return format == AdFormat::Rewarded ? rewardedShown_ : interstitialShown_; }
 
   AdServiceSettings settings;
   // Null until set or until the first Show picks the default: the house advert when the world
@@ -77,6 +79,8 @@ class AdServiceCore {
   // Show times within the last day, oldest first.
   std::deque<double> interstitialShows_;
   std::deque<double> rewardedShows_;
+  int interstitialShown_ = 0;
+  int rewardedShown_ = 0;
   std::vector<std::weak_ptr<Advert>> adverts_;
   double fillCredit_ = 0.0;
 };

@@ -51,6 +51,8 @@ class LocalAdService : public WorldService {
   void SetClock(std::function<double()> now) { core_->clock = std::move(now); }
   // Seconds until the caps allow another advert of the format on screen (0: allowed now).
   double SecondsUntilAllowed(AdFormat format) const { return core_->SecondsUntilAllowed(format); }
+  // Adverts of the format shown since the service started.
+  int ShownCount(AdFormat format) const { return core_->ShownCount(format); }
 
   // The advert on screen, or null.
   const Advert* showing() const { return core_->showing.advert.get(); }

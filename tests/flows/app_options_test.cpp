@@ -49,6 +49,7 @@ TEST(AppOptions, EmptyOrMalformedValuesAreErrors) {
       {{"--autoplay", "--headless"}, "--autoplay needs a value"},
       {{"--autoplay", "dino"}, "--autoplay needs MODE:LEVEL (such as 0:1), a kind (sniper, assault, all) or 'soak:N', not 'dino'"},
       {{"--autoplay", "7:1"}, "--autoplay plays the modes 0 (Dino), 1 (Deer) and 2 (Wild), not mode 7"},
+      {{"--autoplay", "campaign:0", "--coins", "5000"}, "--coins does not go with the campaign, which plays on earned coins"},
       {{"--screenshot", ""}, "--screenshot needs a value"},
       {{"--profile", ""}, "--profile needs a value"},
       {{"--scene", ""}, "--scene needs a value"},

@@ -151,6 +151,9 @@ TEST_F(LocalAdServiceTest, IntervalCapHoldsTheNextLoadAndRefusesShowsPerFormat) 
   EXPECT_TRUE(next->IsLoaded());
   EXPECT_EQ(ads.SecondsUntilAllowed(AdFormat::Interstitial), 0.0);
   EXPECT_TRUE(spare->Show());
+  // Refused shows are not counted.
+  EXPECT_EQ(ads.ShownCount(AdFormat::Interstitial), 2);
+  EXPECT_EQ(ads.ShownCount(AdFormat::Rewarded), 1);
 }
 
 TEST_F(LocalAdServiceTest, DailyCapCountsShowsInTheLast24HoursOnTheInjectedClock) {
