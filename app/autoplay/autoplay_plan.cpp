@@ -84,8 +84,6 @@ bool ParseIntList(std::string_view text, int lo, int hi, std::vector<int>& out) 
   }
 }
 
-constexpr int kFreeHuntCountMost = 20;
-constexpr int kFreeHuntDifficultyMost = 2;
 
 // "free:COUNT:DIFFICULTY", either a list.
 PlanParse ParseFreeHunt(std::string_view text) {
@@ -93,8 +91,8 @@ PlanParse ParseFreeHunt(std::string_view text) {
   const std::string_view rest = text.substr(text.find(':') + 1);
   const size_t colon = rest.find(':');
   std::vector<int> counts, difficulties;
-  if (colon == std::string_view::npos || !ParseIntList(rest.substr(0, colon), 1, kFreeHuntCountMost, counts) ||
-      !ParseIntList(rest.substr(colon + 1), 0, kFreeHuntDifficultyMost, difficulties)) {
+  if (colon == std::string_view::npos || !ParseIntList(rest.substr(0, colon), 1, Mission::kFreeHuntCountMost, counts) ||
+      !ParseIntList(rest.substr(colon + 1), 0, Mission::kFreeHuntDifficultyMost, difficulties)) {
     r.error = "--autoplay free:COUNT:DIFFICULTY needs counts from 1 to 20 and difficulties from 0 to 2 (lists "
               "comma-separated), not '" + std::string(text) + "'";
     return r;

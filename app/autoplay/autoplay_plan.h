@@ -23,6 +23,8 @@ struct Mission {
   // the sniper rifle.
   bool assault() const;
   static constexpr int kFreeHuntMode = 3;
+  static constexpr int kFreeHuntCountMost = 20;
+  static constexpr int kFreeHuntDifficultyMost = 2;
   bool operator==(const Mission&) const = default;
 };
 

@@ -24,7 +24,10 @@ PlanParse ParseCampaignPlan(std::string_view text) {
   PlanParse r;
   if (text == kWord) {
     for (game::HuntMode mode : game::kCampaignModes) AddMode(r.plan, game::ModeIndex(mode));
-    // The free hunt at each difficulty joins the campaign here, after the three modes.
+    // Then the largest free hunt at each difficulty, with the rifles the campaign bought.
+    r.plan.campaignModes.push_back(Mission::kFreeHuntMode);
+    for (int difficulty = 0; difficulty <= Mission::kFreeHuntDifficultyMost; ++difficulty)
+      r.plan.missions.push_back({Mission::kFreeHuntMode, 1, Mission::kFreeHuntCountMost, difficulty});
     return r;
   }
   const std::string_view mode = text.substr(kWord.size() + 1);

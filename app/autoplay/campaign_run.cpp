@@ -61,9 +61,10 @@ void CampaignRun::Record(const MissionResult& r, bool sawWarning, const Campaign
   ReportPurchases(m, out);
   const game::GunKind kind = m.assault() ? game::GunKind::Assault : game::GunKind::Sniper;
   const int gun = StaticVariables::SelectedGun(kind, static_cast<int>(Prices(m.assault()).size()));
-  out << fmt::format("campaign mode={} level={} outcome={} coins={} earned={} gun={} tries={} warning={}", m.mode,
-                     m.level, r.complete ? "complete" : "failed", r.coins, earned_, gun, tries_,
-                     sawWarning ? "yes" : "no")
+  const std::string which = m.freeHunt() ? fmt::format("count={} difficulty={}", m.count, m.difficulty)
+                                         : fmt::format("level={}", m.level);
+  out << fmt::format("campaign mode={} {} outcome={} coins={} earned={} gun={} tries={} warning={}", m.mode, which,
+                     r.complete ? "complete" : "failed", r.coins, earned_, gun, tries_, sawWarning ? "yes" : "no")
       << std::endl;
   const bool lastOfMode = index_ + 1 >= plan_.missions.size() || plan_.missions[index_ + 1].mode != m.mode;
   if (r.complete) {

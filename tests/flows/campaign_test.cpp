@@ -26,10 +26,13 @@ TEST(CampaignPlan, OneModeOrAllThreeInUnlockOrder) {
 
   const PlanParse all = ParsePlan("campaign");
   ASSERT_TRUE(all.error.empty()) << all.error;
-  EXPECT_EQ(all.plan.campaignModes, (std::vector<int>{0, 1, 2}));
-  ASSERT_EQ(all.plan.missions.size(), 90u);
+  EXPECT_EQ(all.plan.campaignModes, (std::vector<int>{0, 1, 2, 3}));
+  ASSERT_EQ(all.plan.missions.size(), 93u);
   EXPECT_EQ(all.plan.missions[30], (Mission{1, 1}));
-  EXPECT_EQ(all.plan.missions.back(), (Mission{2, 30}));
+  EXPECT_EQ(all.plan.missions[89], (Mission{2, 30}));
+  for (int difficulty = 0; difficulty <= 2; ++difficulty)
+    EXPECT_EQ(all.plan.missions[static_cast<size_t>(90 + difficulty)], (Mission{3, 1, 20, difficulty}))
+        << "then the largest free hunt at each difficulty";
 
   for (const char* bad : {"campaign:", "campaign:3", "campaign:-1", "campaign:01", "campaign:0:1", "campaigns"})
     EXPECT_FALSE(ParsePlan(bad).error.empty()) << "'" << bad << "'";
