@@ -94,6 +94,7 @@ game::RatePopHandler* BuildRatePrompt(game::AdManager& ads, sc::GameObject* root
 AdvertOverlay BuildAdvertOverlay(sc::GameObject* loadingPopup) {
   AdvertOverlay out;
   sc::Canvas* canvas = sc::UiFactory::CreateCanvas("AdManager", kAdvertCanvasSortOrder);
+  canvas->scaleMode = sc::CanvasScaleMode::Expand;
   out.root = &canvas->gameObject();
   out.ads = out.root->AddComponent<game::AdManager>();
   out.ads->Loadingpopup = loadingPopup;

@@ -1,0 +1,117 @@
+// Every front-end page of the real scenes laid out on the common landscape shapes, from a 4:3
+// tablet to a 21:9 phone: nothing a player sees or taps overlaps, leaves the screen or spills out
+// of its panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/menu/menu_scene.h"
+#include "engine/core/input.h"
+#include "game/frontend/menu_handler.h"
+#include "game/frontend/upgrade_manager.h"
+#include "game/services/rate_pop_handler.h"
+#include "tests/content/frontend_scenes/frontend_fixture.h"
+#include "tests/support/ui_layout_check.h"
+
+namespace content {
+namespace {
+
+using SV = game::StaticVariables;
+
+struct Shape {
+  const char* name;
+  int width, height;
+};
+constexpr Shape kShapes[] = {
+    {"900x700", 900, 700},     {"4:3", 1024, 768},       {"16:9", 1280, 720},
+    {"19.5:9", 2340, 1080},    {"20:9", 1600, 720},      {"21:9", 2560, 1080},
+};
+
+class ScreenShapesTest : public test::FrontendScenesTest {
+ protected:
+  ScreenShapesTest() : savedWidth_(sc::Screen::width), savedHeight_(sc::Screen::height) {}
+  ~ScreenShapesTest() override {
+    sc::Screen::width = savedWidth_;
+    sc::Screen::height = savedHeight_;
+  }
+
+  // The page on screen now, laid out on every shape (the canvases follow the screen each frame).
+  void ExpectTidyOnEveryShape(const std::string& page) {
+    for (const Shape& s : kShapes) {
+      SCOPED_TRACE(page + " at " + s.name);
+      sc::Screen::width = s.width;
+      sc::Screen::height = s.height;
+      Step();
+      for (const std::string& problem : sc::test::LayoutProblems(world)) ADD_FAILURE() << problem;
+    }
+    sc::Screen::width = 1920;
+    sc::Screen::height = 1080;
+    Step();
+  }
+
+  void TapMenu(const char* name, float settle = 1.5f) { Tap("MenuCanvas", name, settle); }
+
+ private:
+  int savedWidth_, savedHeight_;
+};
+
+TEST_F(ScreenShapesTest, MenuPagesFitEveryShape) {
+  sc::Screen::width = 1920;
+  sc::Screen::height = 1080;
+  StartGame();
+  StepSeconds(2.0f);
+  ExpectTidyOnEveryShape("main");
+
+  game::MenuHandler::_instance->OnBackKey();
+  StepSeconds(0.5f);
+  ExpectTidyOnEveryShape("quit question");
+  TapMenu("Btn_QuitNo");
+
+  ASSERT_TRUE(game::RatePopHandler::instance);
+  game::RatePopHandler::instance->Open();
+  StepSeconds(1.0f);
+  ExpectTidyOnEveryShape("rate prompt");
+  game::RatePopHandler::instance->StarClick(5);
+  Step();
+  ExpectTidyOnEveryShape("rate prompt, five stars");
+  game::RatePopHandler::instance->Close();
+  Step();
+
+  TapMenu("Btn_Settings");
+  ExpectTidyOnEveryShape("settings");
+  TapMenu("Btn_SetingsBack");
+
+  TapMenu("Btn_Play");
+  ExpectTidyOnEveryShape("modes");
+  for (int m = 0; m < 3; ++m) {
+    TapMenu(kModeButtons[m], 2.0f);  // the cards spring in and the newest level's brief fades in
+    ExpectTidyOnEveryShape(kLevelListPanels[m]);
+    TapMenu("Btn_LSBack");
+  }
+}
+
+TEST_F(ScreenShapesTest, ArmouryFitsEveryShape) {
+  struct Case {
+    const char* name;
+    int gunType;
+    int dinoLevel;  // 4 opens on the locked sniper gun 2: the buy button instead of OWNED
+  };
+  for (const Case& c : {Case{"sniper, owned", 1, 1}, Case{"sniper, to buy", 1, 4}, Case{"assault", 2, 1}}) {
+    sc::Screen::width = 1920;
+    sc::Screen::height = 1080;
+    SV::mi_CurrentLevel = c.dinoLevel;
+    world.scenes().LoadScene(game::scenes::kMenu);
+    Step(2);
+    StepSeconds(1.0f);
+    SV::mi_Guntype = game::GunKindOf(c.gunType);
+    game::MenuHandler::_instance->CallGotoUpgrade();
+    StepSeconds(2.0f);  // the gun on show has come in
+    game::UpgradeManager& a = *game::UpgradeManager::_instance;
+    const auto& guns = c.gunType == 1 ? a.mg_SniperGuns : a.mg_AssaultGuns;
+    ASSERT_TRUE(guns[static_cast<size_t>(a.mi_GunID - 1)]->activeSelf());
+    ExpectTidyOnEveryShape(std::string("armoury, ") + c.name);
+  }
+}
+
+}  // namespace
+}  // namespace content
