@@ -9,6 +9,7 @@
 #include "engine/core/input.h"
 #include "game/frontend/menu_handler.h"
 #include "game/frontend/upgrade_manager.h"
+#include "game/services/link_notice.h"
 #include "game/services/rate_pop_handler.h"
 #include "tests/content/frontend_scenes/frontend_fixture.h"
 #include "tests/support/ui_layout_check.h"
@@ -61,6 +62,10 @@ TEST_F(ScreenShapesTest, MenuPagesFitEveryShape) {
   StartGame();
   StepSeconds(2.0f);
   ExpectTidyOnEveryShape("main");
+  ASSERT_TRUE(game::LinkNotice::instance);
+  game::LinkNotice::instance->Show(game::kGamePageFailure);
+  ExpectTidyOnEveryShape("main, with the line that a link failed");
+  StepSeconds(game::LinkNotice::kSeconds);
 
   game::MenuHandler::_instance->OnBackKey();
   StepSeconds(0.5f);
