@@ -24,6 +24,8 @@ constexpr float kSlack = 1.0f;  // pixels
 struct Item {
   const GameObject* object;
   UiRect box;  // what is drawn: a button's rect, a label's text
+  size_t entry;  // its place in the drawing order
+  bool label;
   bool round;  // a disc: measured by its inscribed circle
 };
 
@@ -145,12 +147,31 @@ std::vector<std::string> LayoutProblems(World& world) {
       }
     }
     if (e.context.clip) box = Intersect(box, *e.context.clip);
-    items.push_back({&g->gameObject(), box, !text && IsRound(*g)});
+    items.push_back({&g->gameObject(), box, i, text != nullptr, !text && IsRound(*g)});
   }
 
   for (const Item& it : items)
     if (!Inside(it.box, screen))
       problems.push_back(fmt::format("{} {} leaves the screen {}", PathOf(it.object), Describe(it.box), Describe(screen)));
+  // No picture drawn later lies over part of a label (one over all of it hides it, as above).
+  for (const Item& it : items) {
+    if (!it.label) continue;
+    for (size_t j = it.entry + 1; j < entries.size(); ++j) {
+      const UiGraphicEntry& over = entries[j];
+      const auto* image = dynamic_cast<const UiImage*>(over.graphic.get());
+      if (!image || image->drawnColor(over.context.alpha).a <= 0.01f) continue;
+      const GameObject* o = &image->gameObject();
+      if (IsAncestor(o, it.object) || IsAncestor(it.object, o)) continue;
+      // A button's own pictures (a meter ring round its caption) belong with its label.
+      const Button* owner = it.object->GetComponentInParent<Button>();
+      if (owner && owner == o->GetComponentInParent<Button>()) continue;
+      UiRect r = over.context.geometry.ScreenBounds();
+      if (over.context.clip) r = Intersect(r, *over.context.clip);
+      if (BoxesOverlap(it.box, r))
+        problems.push_back(fmt::format("text of {} {} lies under {} {}", PathOf(it.object), Describe(it.box), PathOf(o),
+                                       Describe(r)));
+    }
+  }
   for (size_t i = 0; i < items.size(); ++i) {
     for (size_t j = i + 1; j < items.size(); ++j) {
       const Item& a = items[i];

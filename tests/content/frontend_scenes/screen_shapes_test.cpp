@@ -115,6 +115,12 @@ TEST_F(ScreenShapesTest, ArmouryFitsEveryShape) {
     const auto& guns = c.gunType == 1 ? a.mg_SniperGuns : a.mg_AssaultGuns;
     ASSERT_TRUE(guns[static_cast<size_t>(a.mi_GunID - 1)]->activeSelf());
     ExpectTidyOnEveryShape(std::string("armoury, ") + c.name);
+    if (c.dinoLevel == 4) {  // a buy short of coins: the notice under the name, beside the x-ray badge
+      Tap("Armoury", "Btn_Buy", 0.2f);
+      ASSERT_TRUE(a.mg_Notice->activeSelf());
+      ASSERT_TRUE(a.mg_XRay->activeSelf());
+      ExpectTidyOnEveryShape(std::string("armoury, ") + c.name + ", short of coins");
+    }
   }
 }
 
