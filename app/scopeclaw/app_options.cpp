@@ -125,7 +125,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return r;
       }
       if (width < kMinWindowSide || height < kMinWindowSide || width > kMaxWindowSide || height > kMaxWindowSide) {
-        r.error = fmt::format("{} takes sides of {} to {} pixels, not {}", a, kMinWindowSide, kMaxWindowSide, Shown(size));
+        r.error =
+            fmt::format("{} takes sides of {} to {} pixels, not {}", a, kMinWindowSide, kMaxWindowSide, Shown(size));
         return r;
       }
       o.windowWidth = width;

@@ -96,7 +96,8 @@ void BuildLinkNotice(sc::GameObject* root) {
   sc::UiImage* panel = Panel("LinkNotice", root, UiPlacement::At({0.5f, 0}, {0, 90}, {1100, 90}), Palette::kPanel);
   panel->raycastTarget = false;
   sc::Text* line =
-      Label("Text_Notice", &panel->gameObject(), UiPlacement::Fill({20, 0}, {20, 0}), "", TextSize::kSmall, Palette::kGold);
+      Label("Text_Notice", &panel->gameObject(), UiPlacement::Fill({20, 0}, {20, 0}), "", TextSize::kSmall,
+            Palette::kGold);
   auto* notice = root->AddComponent<game::LinkNotice>();
   notice->panel = &panel->gameObject();
   notice->label = line;

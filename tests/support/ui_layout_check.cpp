@@ -69,7 +69,9 @@ bool Overlap(const Item& a, const Item& b) {
   return glm::length(centre - nearest) + kSlack < radius;
 }
 
-std::string Describe(const UiRect& r) { return fmt::format("[{:.0f},{:.0f} {:.0f}x{:.0f}]", r.x, r.y, r.width, r.height); }
+std::string Describe(const UiRect& r) {
+  return fmt::format("[{:.0f},{:.0f} {:.0f}x{:.0f}]", r.x, r.y, r.width, r.height);
+}
 
 std::string PathOf(const GameObject* g) {
   std::string path = g->name();
@@ -152,7 +154,8 @@ std::vector<std::string> LayoutProblems(World& world) {
 
   for (const Item& it : items)
     if (!Inside(it.box, screen))
-      problems.push_back(fmt::format("{} {} leaves the screen {}", PathOf(it.object), Describe(it.box), Describe(screen)));
+      problems.push_back(
+          fmt::format("{} {} leaves the screen {}", PathOf(it.object), Describe(it.box), Describe(screen)));
   // No picture drawn later lies over part of a label (one over all of it hides it, as above).
   for (const Item& it : items) {
     if (!it.label) continue;
