@@ -12,53 +12,18 @@
 #include "game/services/link_notice.h"
 #include "game/services/rate_pop_handler.h"
 #include "tests/content/frontend_scenes/frontend_fixture.h"
-#include "tests/support/ui_layout_check.h"
 
 namespace content {
 namespace {
 
 using SV = game::StaticVariables;
 
-struct Shape {
-  const char* name;
-  int width, height;
-};
-constexpr Shape kShapes[] = {
-    {"900x700", 900, 700},     {"4:3", 1024, 768},       {"16:9", 1280, 720},
-    {"19.5:9", 2340, 1080},    {"20:9", 1600, 720},      {"21:9", 2560, 1080},
-};
-
 class ScreenShapesTest : public test::FrontendScenesTest {
  protected:
-  ScreenShapesTest() : savedWidth_(sc::Screen::width), savedHeight_(sc::Screen::height) {}
-  ~ScreenShapesTest() override {
-    sc::Screen::width = savedWidth_;
-    sc::Screen::height = savedHeight_;
-  }
-
-  // The page on screen now, laid out on every shape (the canvases follow the screen each frame).
-  void ExpectTidyOnEveryShape(const std::string& page) {
-    for (const Shape& s : kShapes) {
-      SCOPED_TRACE(page + " at " + s.name);
-      sc::Screen::width = s.width;
-      sc::Screen::height = s.height;
-      Step();
-      for (const std::string& problem : sc::test::LayoutProblems(world)) ADD_FAILURE() << problem;
-    }
-    sc::Screen::width = 1920;
-    sc::Screen::height = 1080;
-    Step();
-  }
-
   void TapMenu(const char* name, float settle = 1.5f) { Tap("MenuCanvas", name, settle); }
-
- private:
-  int savedWidth_, savedHeight_;
 };
 
 TEST_F(ScreenShapesTest, MenuPagesFitEveryShape) {
-  sc::Screen::width = 1920;
-  sc::Screen::height = 1080;
   StartGame();
   StepSeconds(2.0f);
   ExpectTidyOnEveryShape("main");
@@ -102,8 +67,6 @@ TEST_F(ScreenShapesTest, ArmouryFitsEveryShape) {
     int dinoLevel;  // 4 opens on the locked sniper gun 2: the buy button instead of OWNED
   };
   for (const Case& c : {Case{"sniper, owned", 1, 1}, Case{"sniper, to buy", 1, 4}, Case{"assault", 2, 1}}) {
-    sc::Screen::width = 1920;
-    sc::Screen::height = 1080;
     SV::mi_CurrentLevel = c.dinoLevel;
     world.scenes().LoadScene(game::scenes::kMenu);
     Step(2);
@@ -120,6 +83,13 @@ TEST_F(ScreenShapesTest, ArmouryFitsEveryShape) {
       ASSERT_TRUE(a.mg_Notice->activeSelf());
       ASSERT_TRUE(a.mg_XRay->activeSelf());
       ExpectTidyOnEveryShape(std::string("armoury, ") + c.name + ", short of coins");
+    }
+    if (c.gunType == 1 && c.dinoLevel == 1) {  // on to the loading screen
+      Tap("Armoury", "Btn_Play", 0.0f);
+      ASSERT_TRUE(StepUntilScene("LoadingScene", 5));
+      Step();
+      ExpectTidyOnEveryShape("loading");
+      EXPECT_EQ(ActiveScene(), "LoadingScene");
     }
   }
 }
