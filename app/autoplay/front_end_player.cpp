@@ -20,6 +20,9 @@
 namespace autoplay {
 namespace {
 
+// How long the picture of a front-end moment waits after the button the bot presses stands still.
+constexpr double kSettledSeconds = 2.0;
+
 using game::StaticVariables;
 
 // Popups a player closes before anything else: the house advert, the promotion panel, the rate
@@ -131,6 +134,8 @@ void FrontEndPlayer::InArmoury() {
     return;
   }
   if (!ctx_.dwell.Ready("Btn_Play", ctx_.now, ctx_.settings.dwellSeconds)) return;
+  // The armoury's picture shows the gun: its model comes in a second after the page and springs.
+  if (ctx_.moments.Wants(Moment::Armoury) && !ctx_.dwell.Ready("Btn_Play", ctx_.now, kSettledSeconds)) return;
   if (ctx_.moments.Announce(Moment::Armoury)) return;
   ctx_.TapWhenSteady("Btn_Play");
 }
@@ -200,6 +205,8 @@ void FrontEndPlayer::Tick() {
   if (ctx_.widgets.CanTap("Btn_Play")) {
     doing_ = "on the main page";
     if (!ctx_.dwell.Ready("Btn_Play", ctx_.now, ctx_.settings.dwellSeconds)) return;
+    // The picture waits for the last button's entrance to settle.
+    if (ctx_.moments.Wants(Moment::Menu) && !ctx_.dwell.Ready("Btn_Play", ctx_.now, kSettledSeconds)) return;
     if (ctx_.moments.Announce(Moment::Menu)) return;
     ctx_.TapWhenSteady("Btn_Play");
     return;

@@ -27,6 +27,8 @@ class MomentWatch {
     return true;
   }
   bool reached() const { return reached_; }
+  // Moment `m` is wanted and still to come.
+  bool Wants(Moment m) const { return wanted_ == m && !reached_; }
 
  private:
   std::optional<Moment> wanted_;

@@ -36,6 +36,8 @@ std::string ReadCount(const std::string& option, const std::string& text, T& out
   return {};
 }
 
+constexpr int kMinWindowSide = 200, kMaxWindowSide = 8192;
+
 }  // namespace
 
 std::string Usage() {
@@ -57,6 +59,7 @@ std::string Usage() {
          "  --coins N           with --autoplay: set the coin balance before playing\n"
          "  --screenshot-at M   with --autoplay and --screenshot: capture at moment M\n"
          "                      (menu, armoury, loading, objective, scope, bullet, result)\n"
+         "  --window WxH        open the window at W x H pixels (default 1280x720)\n"
          "  --verbose           also show the trace lines the game writes as it runs\n"
          "  --help              show this text\n";
 }
@@ -113,6 +116,24 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       int coins = 0;
       if (!count(coins)) return r;
       o.coins = coins;
+    } else if (a == "--window") {
+      std::string size;
+      if (!value(size)) return r;
+      const size_t x = size.find('x');
+      int width = 0, height = 0;
+      const std::string shape = a + " needs WIDTHxHEIGHT (such as 1024x768), not " + Shown(size);
+      if (x == std::string::npos || !ReadCount(a, size.substr(0, x), width).empty() ||
+          !ReadCount(a, size.substr(x + 1), height).empty()) {
+        r.error = shape;
+        return r;
+      }
+      if (width < kMinWindowSide || height < kMinWindowSide || width > kMaxWindowSide || height > kMaxWindowSide) {
+        r.error =
+            fmt::format("{} takes sides of {} to {} pixels, not {}", a, kMinWindowSide, kMaxWindowSide, Shown(size));
+        return r;
+      }
+      o.windowWidth = width;
+      o.windowHeight = height;
     } else if (a == "--screenshot-at") {
       if (!value(o.screenshotAt)) return r;
       if (!autoplay::ParseMoment(o.screenshotAt)) {

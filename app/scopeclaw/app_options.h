@@ -21,6 +21,7 @@ struct AppOptions {
   std::optional<int> coins;   // coin balance set before the bot plays
   std::string screenshotAt;   // with --autoplay and --screenshot: the moment to capture
   bool verbose = false;       // the console shows Debug lines (the game's traces) too
+  int windowWidth = 1280, windowHeight = 720;  // --window WIDTHxHEIGHT
   bool help = false;
 };
 

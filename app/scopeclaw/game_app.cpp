@@ -39,8 +39,12 @@ int RunInWindow(sc::World& world, const AppOptions& options, autoplay::AutoplayB
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
   sc::AudioSystem::SetPreferredBackend(sc::AudioSystem::Backend::OpenAL);
   world.SetHeadless(false);
-  if (autoplay) return autoplay::RunInWindow(world, *autoplay, autoplay->options(), {options.screenshotPath});
+  if (autoplay)
+    return autoplay::RunInWindow(world, *autoplay, autoplay->options(),
+                                 {options.screenshotPath, options.windowWidth, options.windowHeight});
   sc::WindowOptions window;
+  window.width = options.windowWidth;
+  window.height = options.windowHeight;
   window.frames = options.frames;
   window.screenshotPath = options.screenshotPath;
   return sc::RunWindowed(world, window);

@@ -163,6 +163,7 @@ class HudBuilder {
 
 void HudBuilder::Build() {
   out_.canvas = UiFactory::CreateCanvas("MissionHUD", L::kCanvasSortOrder);
+  out_.canvas->scaleMode = sc::CanvasScaleMode::Expand;  // 4:3 gets a taller canvas, not a narrower one
   root_ = &out_.canvas->gameObject();
   out_.root = root_;
   hud_ = root_->AddComponent<game::InGameUIHandler>();

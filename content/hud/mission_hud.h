@@ -31,7 +31,8 @@ class ZoomSlider;
 namespace content {
 
 // Where the controls sit, in canvas units from the anchoring screen corner (the canvas matches
-// the screen height, so right-hand controls keep to the right edge on wide phones). Left-handed,
+// the screen height on shapes wider than 16:9, so right-hand controls keep to the right edge on
+// wide phones, and the width on narrower ones such as 4:3 tablets). Left-handed,
 // the thumb controls take the mirror image: bottom left, x offsets negated.
 struct MissionHudLayout {
   // Fire button, anchored bottom right: centre offset and diameter.

@@ -33,6 +33,7 @@ void BuildCamera() {
 void BuildPage() {
   using L = LoadingLayout;
   sc::Canvas* canvas = sc::UiFactory::CreateCanvas("LoadingCanvas", 0);
+  canvas->scaleMode = sc::CanvasScaleMode::Expand;
   sc::GameObject* root = &canvas->gameObject();
   auto* page = root->AddComponent<game::LoadingPage>();
   page->mlist_Facts = LoadTips();

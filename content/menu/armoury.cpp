@@ -160,8 +160,9 @@ void BuildFrame(MenuBuild& b) {
 
 void BuildSharedWidgets(MenuBuild& b) {
   game::UpgradeManager* a = b.armoury;
+  // Under the coin counter, clear of the gun's name and the notice below it.
   sc::UiImage* xray =
-      Panel("XRay", b.armouryRoot, UiPlacement::At({0.5f, 0.5f}, {430, 250}, {330, 86}), Palette::kSniper);
+      Panel("XRay", b.armouryRoot, UiPlacement::At({1, 1}, {-235, -300}, {390, 86}), Palette::kSniper);
   xray->raycastTarget = false;
   Picture("Icon", &xray->gameObject(), UiPlacement::At({0, 0.5f}, {50, 0}, {62, 62}), "reticle");
   Label("Caption", &xray->gameObject(), UiPlacement::Fill({90, 0}, {10, 0}), "X-RAY SCOPE", TextSize::kSmall);
@@ -177,7 +178,7 @@ void BuildSharedWidgets(MenuBuild& b) {
   a->mg_WarnPanel = &warn->gameObject();
 
   sc::UiImage* notice =
-      Panel("Notice", b.armouryRoot, UiPlacement::At({0.5f, 1}, {0, -365}, {1250, 80}), Palette::kPanel);
+      Panel("Notice", b.armouryRoot, UiPlacement::At({0.5f, 1}, {0, -365}, {1050, 80}), Palette::kPanel);
   notice->raycastTarget = false;
   a->Text_Notice = Label("Text_Notice", &notice->gameObject(), UiPlacement::Fill({20, 0}, {20, 0}), "",
                          TextSize::kSmall, Palette::kGold);

@@ -22,6 +22,7 @@ namespace content::frontend {
 struct Palette {
   static constexpr sc::Color kPanel{0.08f, 0.11f, 0.14f, 0.88f};
   static constexpr sc::Color kPanelLight{0.16f, 0.21f, 0.26f, 0.94f};
+  static constexpr sc::Color kPanelSolid{0.16f, 0.21f, 0.26f, 1.0f};  // a question over a page
   static constexpr sc::Color kDim{0.0f, 0.0f, 0.0f, 0.6f};
   static constexpr sc::Color kGo{0.25f, 0.68f, 0.30f, 1.0f};
   static constexpr sc::Color kAction{0.93f, 0.56f, 0.13f, 1.0f};

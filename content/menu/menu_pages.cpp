@@ -109,7 +109,7 @@ void BuildSettingsPage(MenuBuild& b) {
   Label("SoundCaption", p, UiPlacement::At({0, 1}, {420, -230}, {400, 80}), "SOUND", TextSize::kHeading)->alignment =
       sc::TextAnchor::MiddleLeft;
   sc::Button* sound =
-      MenuButton(b, "Btn_Sound", p, UiPlacement::At({1, 1}, {-250, -230}, {300, kButtonHeight}), "", Palette::kNeutral);
+      MenuButton(b, "Btn_Sound", p, UiPlacement::At({1, 1}, {-300, -230}, {400, kButtonHeight}), "", Palette::kNeutral);
   b.menu->Text_SoundOn =
       &Label("Text_SoundOn", &sound->gameObject(), UiPlacement::Fill(), "ON", TextSize::kButton, Palette::kGo)
            ->gameObject();
@@ -237,13 +237,15 @@ void BuildModePage(MenuBuild& b) {
 void BuildQuitConfirm(MenuBuild& b) {
   sc::GameObject* dim =
       &sc::UiFactory::CreateImage("QuitConfirm", b.menuRoot, UiPlacement::Fill(), Palette::kDim)->gameObject();
-  sc::UiImage* panel = Panel("Panel", dim, UiPlacement::At(kCentre, {0, 0}, {1040, 460}), Palette::kPanelLight);
+  // Opaque, and between the main page's subtitle and its lower buttons, so nothing of the page
+  // shows through it or is cut by its edge.
+  sc::UiImage* panel = Panel("Panel", dim, UiPlacement::At(kCentre, {0, 0}, {1040, 340}), Palette::kPanelSolid);
   sc::GameObject* p = &panel->gameObject();
-  Label("Title", p, UiPlacement::At({0.5f, 1}, {0, -110}, {800, 110}), "QUIT THE GAME?", TextSize::kTitle * 0.8f,
+  Label("Title", p, UiPlacement::At({0.5f, 1}, {0, -85}, {800, 110}), "QUIT THE GAME?", TextSize::kTitle * 0.8f,
         Palette::kGold);
-  MenuButton(b, "Btn_QuitNo", p, UiPlacement::At({0.5f, 0}, {-235, 110}, L::kSecondarySize), "STAY",
+  MenuButton(b, "Btn_QuitNo", p, UiPlacement::At({0.5f, 0}, {-235, 95}, L::kSecondarySize), "STAY",
              Palette::kGo);
-  MenuButton(b, "Btn_QuitYes", p, UiPlacement::At({0.5f, 0}, {235, 110}, L::kSecondarySize), "QUIT",
+  MenuButton(b, "Btn_QuitYes", p, UiPlacement::At({0.5f, 0}, {235, 95}, L::kSecondarySize), "QUIT",
              Palette::kNeutral);
   b.menu->mg_QuitConfirm = dim;
   dim->SetActive(false);

@@ -19,7 +19,9 @@ void BuildMenuScene(sc::SceneBuild& build) {
   build.Stage([b] {
     // The menu component stays outside both roots, which it switches on and off.
     b->menu = sc::GameObject::Create("MenuHandler")->AddComponent<game::MenuHandler>();
-    b->canvas = &sc::UiFactory::CreateCanvas("MenuCanvas", 0)->gameObject();
+    sc::Canvas* canvas = sc::UiFactory::CreateCanvas("MenuCanvas", 0);
+    canvas->scaleMode = sc::CanvasScaleMode::Expand;  // every layout fits 1920×1080 units
+    b->canvas = &canvas->gameObject();
     sc::UiImage* shade = sc::UiFactory::CreateImage("Vignette", b->canvas, sc::UiPlacement::Fill(), sc::Color::White(),
                                                     FrontendSprite("vignette"));
     shade->raycastTarget = false;

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_factory.h"
 #include "engine/ui/ui_image.h"
 #include "game/services/ad_manager.h"
+#include "game/services/link_notice.h"
 #include "game/services/promo_app.h"
 #include "game/services/rate_pop_handler.h"
 
@@ -89,17 +90,32 @@ game::RatePopHandler* BuildRatePrompt(game::AdManager& ads, sc::GameObject* root
   return rate;
 }
 
+// Near the bottom edge, over every scene and taking no touches: the line that a link could not be
+// opened.
+void BuildLinkNotice(sc::GameObject* root) {
+  sc::UiImage* panel = Panel("LinkNotice", root, UiPlacement::At({0.5f, 0}, {0, 90}, {1100, 90}), Palette::kPanel);
+  panel->raycastTarget = false;
+  sc::Text* line =
+      Label("Text_Notice", &panel->gameObject(), UiPlacement::Fill({20, 0}, {20, 0}), "", TextSize::kSmall,
+            Palette::kGold);
+  auto* notice = root->AddComponent<game::LinkNotice>();
+  notice->panel = &panel->gameObject();
+  notice->label = line;
+}
+
 }  // namespace
 
 AdvertOverlay BuildAdvertOverlay(sc::GameObject* loadingPopup) {
   AdvertOverlay out;
   sc::Canvas* canvas = sc::UiFactory::CreateCanvas("AdManager", kAdvertCanvasSortOrder);
+  canvas->scaleMode = sc::CanvasScaleMode::Expand;
   out.root = &canvas->gameObject();
   out.ads = out.root->AddComponent<game::AdManager>();
   out.ads->Loadingpopup = loadingPopup;
   out.ads->Ratetext = "Tell other hunters what you think: five stars keep the dinosaurs coming!";
   BuildMiniAd(*out.ads, out.root);
   out.rate = BuildRatePrompt(*out.ads, out.root);
+  BuildLinkNotice(out.root);
   return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The persistent advert component on its own interface layer, drawn above every scene: the
-// mini-advert panel (three alternative promotion buttons, one shown at a time) and the rate
-// prompt. Both travel with AdManager's object across scene loads.
+// mini-advert panel (three alternative promotion buttons, one shown at a time), the rate prompt
+// and the line that a link could not be opened (LinkNotice). All travel with AdManager's object
+// across scene loads.
 namespace sc {
 class GameObject;
 }

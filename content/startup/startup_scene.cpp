@@ -76,6 +76,7 @@ void BuildStartUpScene(sc::SceneBuild& build) {
   build.Stage([] {
     BuildCamera();
     sc::Canvas* canvas = sc::UiFactory::CreateCanvas("SplashCanvas", kSplashSortOrder);
+    canvas->scaleMode = sc::CanvasScaleMode::Expand;
     sc::GameObject* loading = BuildSplash(&canvas->gameObject());
     BuildAdvertOverlay(loading);
     BuildSoundManager();

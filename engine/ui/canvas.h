@@ -7,6 +7,8 @@
 // height. The game is landscape, so matching the height keeps every widget's size constant in
 // proportion to the screen's height, and wider screens simply get a wider canvas (a 2400×1080
 // window gives a 2400×1080-unit canvas at scale 1; 1280×720 gives 1920×1080 units at 2/3).
+// Expand takes the smaller of the two ratios, so the whole reference canvas always fits: a
+// screen wider than 16:9 gets a wider canvas, a narrower one (4:3) a taller one (1920×1440).
 //
 // Several canvases draw in sortOrder (higher on top; equal orders in creation order). A Canvas
 // below another Canvas is laid out as part of its parent's tree; only root canvases sort.
@@ -16,7 +18,7 @@
 
 namespace sc {
 
-enum class CanvasScaleMode { ScaleWithScreenSize, ConstantPixelSize };
+enum class CanvasScaleMode { ScaleWithScreenSize, Expand, ConstantPixelSize };
 
 class Canvas : public Component {
  public:

@@ -7,8 +7,9 @@
 #include "engine/platform/local_ad_service.h"
 #include "engine/platform/log_text.h"
 #include "engine/platform/open_url_policy.h"
-#include "engine/platform/platform.h"
 #include "game/profile/static_variables.h"
+#include "game/services/external_interface_handler.h"
+#include "game/services/link_notice.h"
 
 namespace game {
 
@@ -127,9 +128,10 @@ void AdManager::Callnextscene() {
 void AdManager::RateUS() {
   if (!sc::IsValidPackageIdentifier(PackageName)) {
     sc::Log::Warning("AdManager: bad package name '{}'; store page not opened", sc::PrintableForLog(PackageName));
+    ExternalInterfaceHandler::Instance()->ShowToastMsg(kStorePageFailure);
     return;
   }
-  sc::Platform::OpenURL(sc::DeploymentSettings::Get().StorePagePrefix() + PackageName);
+  OpenLink(sc::DeploymentSettings::Get().StorePagePrefix() + PackageName, kStorePageFailure);
 }
 
 }  // namespace game

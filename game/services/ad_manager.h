@@ -56,7 +56,7 @@ class AdManager : public sc::Component {
   void Hideminiad();
   // Loads scene 1 of the scene list, then switches Loadingpopup off.
   void Callnextscene();
-  // Opens the game's web store page.
+  // Opens the game's web store page; says on screen when it cannot.
   void RateUS();
 
   bool PageAdvertsEnabled() const { return Adsinpagesnum == "1"; }

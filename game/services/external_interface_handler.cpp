@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/deployment_settings.h"
 #include "engine/platform/platform.h"
+#include "game/services/link_notice.h"
 
 namespace game {
 namespace {
@@ -82,6 +83,7 @@ void ExternalInterfaceHandler::OnExternalCallFromGame(eBUTTON_CALL_STATE _touchS
 
 void ExternalInterfaceHandler::ShowToastMsg(const std::string& description) {
   sc::Log::Debug("SHOW TOAST SUCCESS :: {}", sc::PrintableForLog(description));
+  if (LinkNotice* notice = LinkNotice::instance.get()) notice->Show(description);
 }
 
 void ExternalInterfaceHandler::OnPGSRelatedCalls(eBUTTON_CALL_STATE _touchState, int ScoreVal) {

@@ -25,6 +25,7 @@ class ExternalInterfaceHandler : public sc::Component {
 
   virtual void OnAdsRelatedCalls(eADS_STATE mAdsState, int levelNo, ExternalInterfaceCallBack onCallBack);
   virtual void OnExternalCallFromGame(eBUTTON_CALL_STATE _touchState, ExternalInterfaceCallBack onCallBack);
+  // A short line on screen (LinkNotice, when the scene has one) and in the log.
   virtual void ShowToastMsg(const std::string& description);
   virtual void OnPGSRelatedCalls(eBUTTON_CALL_STATE _touchState, int ScoreVal);
   virtual std::string getStringForPopUps(eBUTTON_CALL_STATE buttonId);

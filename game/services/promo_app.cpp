@@ -6,9 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/platform/log_text.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/services/link_notice.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ void PromoApp::Setup(sc::SpritePtr sprite, std::string url) {
 
 void PromoApp::OnClick() {
   sc::Log::Debug("{}_url", sc::PrintableForLog(_url));
-  sc::Platform::OpenURL(_url);
+  OpenLink(_url, kGamePageFailure);
 }
 
 sc::ImageSize PromoApp::PictureSize() const {

@@ -1,7 +1,8 @@
 #pragma once
 // A promotion button: shows a picture from the promotion list and opens its address when clicked.
-// The address is remote text; it opens only through Platform::OpenURL, which accepts http, https
-// and the store scheme and refuses everything else.
+// The address is remote text; it opens only through Platform::OpenURL (OpenLink), which accepts
+// http, https and the store scheme and refuses everything else; a link that cannot be opened
+// says so on screen.
 #include <string>
 
 #include "engine/core/component.h"

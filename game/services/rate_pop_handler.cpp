@@ -3,20 +3,16 @@
 #include <algorithm>
 
 #include "engine/platform/deployment_settings.h"
-#include "engine/platform/platform.h"
 #include "engine/tween/tween.h"
 #include "game/profile/static_variables.h"
 #include "game/services/ad_manager.h"
+#include "game/services/link_notice.h"
 
 namespace game {
 
 SC_DEFINE_METHODS(RatePopHandler, sc::Component, SC_METHOD(RatePopHandler, Open),
                   SC_METHOD(RatePopHandler, StarClick), SC_METHOD(RatePopHandler, ThankYouClick),
                   SC_METHOD(RatePopHandler, RateClick), SC_METHOD(RatePopHandler, Close));
-
-namespace {
-
-}  // namespace
 
 void RatePopHandler::Awake() {
   instance = this;
@@ -52,7 +48,7 @@ void RatePopHandler::ThankYouClick() {
 
 void RatePopHandler::RateClick() {
   StaticVariables::SetRated();
-  sc::Platform::OpenURL(sc::DeploymentSettings::Get().StoreSchemeUrl());
+  OpenLink(sc::DeploymentSettings::Get().StoreSchemeUrl(), kStorePageFailure);
   RateSuccessCallBack.Emit();
   Close();
 }

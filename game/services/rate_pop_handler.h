@@ -1,7 +1,8 @@
 #pragma once
 // The rate prompt: five stars; one to three end with a thank-you button, four or five lead to the
-// store page. Either closing action marks the game rated ("IsRated" = "true"). Hidden at creation,
-// shown by Open() (the result screen calls it after the configured level).
+// store page (a store page that cannot be opened says so on screen). Either closing action marks
+// the game rated ("IsRated" = "true"). Hidden at creation, shown by Open() (the result screen
+// calls it after the configured level).
 #include <functional>
 #include <vector>
 

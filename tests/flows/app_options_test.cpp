@@ -31,11 +31,13 @@ TEST(AppOptions, NumbersSayWhatIsWrongWithThem) {
   for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args.front() << " " << c.args.back();
 
   const ParseResult good = ParseOptions({"--frames", "0", "--seed", "18446744073709551615", "--autoplay", "0:1",
-                                         "--coins", "2147483647"});
+                                         "--coins", "2147483647", "--window", "2340x1080"});
   ASSERT_EQ(good.error, "");
   EXPECT_EQ(good.options.frames, 0);
   EXPECT_EQ(good.options.seed, 18446744073709551615ull);
   EXPECT_EQ(good.options.coins, 2147483647);
+  EXPECT_EQ(good.options.windowWidth, 2340);
+  EXPECT_EQ(good.options.windowHeight, 1080);
 }
 
 TEST(AppOptions, EmptyOrMalformedValuesAreErrors) {
@@ -55,6 +57,11 @@ TEST(AppOptions, EmptyOrMalformedValuesAreErrors) {
       {{"--scene", ""}, "--scene needs a value"},
       {{"--autoplay", "0:1", "--screenshot", "a.png", "--screenshot-at", "lunch"},
        "--screenshot-at takes one of menu, armoury, loading, objective, scope, bullet, result, not 'lunch'"},
+      {{"--window", "1024"}, "--window needs WIDTHxHEIGHT (such as 1024x768), not '1024'"},
+      {{"--window", "1024x-768"}, "--window needs WIDTHxHEIGHT (such as 1024x768), not '1024x-768'"},
+      {{"--window", "x768"}, "--window needs WIDTHxHEIGHT (such as 1024x768), not 'x768'"},
+      {{"--window", "100x768"}, "--window takes sides of 200 to 8192 pixels, not '100x768'"},
+      {{"--window", "1024x99999999999"}, "--window needs WIDTHxHEIGHT (such as 1024x768), not '1024x99999999999'"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args.front();
 }

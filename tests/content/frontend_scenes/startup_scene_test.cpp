@@ -123,6 +123,7 @@ TEST_F(FrontendScenesTest, AShownPromotionWaitsForThePlayerToCloseIt) {
   ASSERT_NE(promo, nullptr);
   EXPECT_EQ(promo->_url, "https://promo.example.com/game");
   ASSERT_TRUE(promo->_image && promo->_image->sprite);
+  ExpectTidyOnEveryShape("promotion panel");
 
   game::AdManager* ads = game::AdManager::Instance();
   EXPECT_EQ(ads->Adsinpagesnum, "1");

@@ -29,6 +29,7 @@ TEST_F(CanvasLayoutTest, AnchoredWidgetsFollowTheWindowSize) {
     float match;
     float scale;
     Vector2 cornerBottomLeft, cornerTopRight;
+    CanvasScaleMode mode = CanvasScaleMode::ScaleWithScreenSize;
   };
   const Case cases[] = {
       {1920, 1080, 1.0f, 1.0f, {1700, 950}, {1900, 1050}},
@@ -37,11 +38,17 @@ TEST_F(CanvasLayoutTest, AnchoredWidgetsFollowTheWindowSize) {
       {2400, 1080, 1.0f, 1.0f, {2180, 950}, {2380, 1050}},
       // Matching the width instead: scale 1.25.
       {2400, 1080, 0.0f, 1.25f, {2400 - 275, 1080 - 162.5f}, {2400 - 25, 1080 - 37.5f}},
+      // Expand: the smaller ratio, so 4:3 matches the width (a 1920×1440-unit canvas) ...
+      {1024, 768, 1.0f, 1024 / 1920.0f, {1024 - 220 * 1024 / 1920.0f, 768 - 130 * 1024 / 1920.0f},
+       {1024 - 20 * 1024 / 1920.0f, 768 - 30 * 1024 / 1920.0f}, CanvasScaleMode::Expand},
+      // ... and 20:9 the height, whatever matchWidthOrHeight says.
+      {2400, 1080, 0.0f, 1.0f, {2180, 950}, {2380, 1050}, CanvasScaleMode::Expand},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " match " << c.match);
     SetScreen(c.width, c.height);
     canvas->matchWidthOrHeight = c.match;
+    canvas->scaleMode = c.mode;
     EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-5f);
     auto k = corner->GetWorldCorners();
     ExpectNear(k[0], c.cornerBottomLeft);

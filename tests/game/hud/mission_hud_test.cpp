@@ -16,7 +16,10 @@
 #include "engine/ui/ui_image.h"
 #include "game/hud/fade_in_out.h"
 #include "game/weapons/zoom_slider.h"
+#include "content/startup/advert_overlay.h"
+#include "game/services/ad_manager.h"
 #include "tests/game/hud/hud_scene.h"
+#include "tests/support/ui_layout_check.h"
 
 namespace game::test {
 namespace {
@@ -176,7 +179,7 @@ TEST_F(MissionHudTest, TutorialAndPopupButtonsAreReachable) {
 }
 
 TEST_F(MissionHudTest, ThumbControlsSitBottomRightAndKeepTheScopeCentreClear) {
-  for (int width : {1920, 2400}) {  // a 16:9 phone and a 20:9 one
+  for (int width : {1440, 1920, 2400}) {  // a 4:3 tablet, a 16:9 phone and a 20:9 one
     SCOPED_TRACE(width);
     sc::Screen::width = width;
     Build();
@@ -194,7 +197,7 @@ TEST_F(MissionHudTest, ThumbControlsSitBottomRightAndKeepTheScopeCentreClear) {
     const auto* slider = hud->mg_Slider->GetComponent<sc::RectTransform>();
     const auto sc_ = slider->GetWorldCorners();
     EXPECT_GT(sc_[1].x, width - 60.0f) << "on the right edge";
-    EXPECT_GT(sc_[2].y - sc_[1].y, 400.0f);
+    EXPECT_GT(sc_[2].y - sc_[1].y, width == 1440 ? 320.0f : 400.0f);  // 4:3 lays out 1920 units across
     EXPECT_LT(sc_[2].y, 1080 * 0.85f) << "within the thumb's reach";
     EXPECT_TRUE(sc::UiTestInput::CanTap(world, *slider));
 
@@ -239,7 +242,7 @@ TEST_F(MissionHudTest, ThumbControlsMirrorForTheLeftHandWithoutOverlapping) {
   };
   std::map<int, std::vector<Control>> rightHanded;
   for (bool left : {false, true}) {
-    for (int width : {1920, 2400}) {
+    for (int width : {1440, 1920, 2400}) {
       SCOPED_TRACE(testing::Message() << (left ? "left" : "right") << " " << width);
       sc::Screen::width = width;
       SV::mi_LeftHanded = left ? 1 : 0;
@@ -295,6 +298,67 @@ TEST_F(MissionHudTest, ThumbControlsMirrorForTheLeftHandWithoutOverlapping) {
       world.DestroyImmediate(root);
       world.DestroyImmediate(ui.root);
     }
+  }
+}
+
+// Every screen of the mission on every landscape shape, from a 4:3 tablet to a 21:9 phone, for
+// either hand: nothing seen or tapped overlaps, leaves the screen or spills out of its panel.
+TEST_F(MissionHudTest, EveryScreenFitsEveryShape) {
+  struct Shape {
+    const char* name;
+    int width, height;
+  };
+  const Shape shapes[] = {{"900x700", 900, 700}, {"4:3", 1024, 768},      {"16:9", 1280, 720}, {"19.5:9", 2340, 1080},
+                          {"20:9", 1600, 720},     {"21:9", 2560, 1080}};
+  // `screen` is shown when its button `shownBy` can be tapped.
+  const auto expectTidy = [&](const std::string& screen, const char* shownBy) {
+    ASSERT_TRUE(sc::UiTestInput::CanTap(world, *Widget(shownBy)->GetComponent<sc::RectTransform>())) << screen;
+    for (const Shape& s : shapes) {
+      SCOPED_TRACE(screen + " at " + s.name);
+      sc::Screen::width = s.width;
+      sc::Screen::height = s.height;
+      Step();
+      for (const std::string& problem : sc::test::LayoutProblems(world)) ADD_FAILURE() << problem;
+    }
+    sc::Screen::width = 1920;
+    sc::Screen::height = 1080;
+    Step();
+  };
+  // The advert overlay's mini-advert panel comes up beside the result screens.
+  world.BeginStaging();
+  const content::AdvertOverlay adverts = content::BuildAdvertOverlay(nullptr);
+  world.EndStaging(adverts.root);
+  adverts.ads->miniadnum = "1";
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "left-handed" : "right-handed");
+    SV::mi_LeftHanded = left ? 1 : 0;
+    for (int gunType : {1, 2}) {
+      Build(0, gunType == 1 ? 2 : 6, gunType);
+      StepSeconds(1.0f);
+      expectTidy("objective", "Btn_Begin");
+      Click("Btn_Begin");
+      StepSeconds(kFadeOver);
+      for (sc::GameObject* g : {ui.btnXRay, ui.btnReload}) g->SetActive(true);
+      expectTidy(gunType == 1 ? "sniper play area" : "assault play area", "Btn_Pause");
+      Click("Btn_Pause");
+      StepSeconds(1.0f);
+      expectTidy("pause", "Btn_Resume");
+      Click("Btn_PauseRetry");
+      StepSeconds(1.5f);
+      ASSERT_EQ(gm->m_GameState, State::LF);
+      expectTidy("mission failed", "Btn_LFRetry");
+      world.DestroyImmediate(root);
+      world.DestroyImmediate(ui.root);
+    }
+    Build(0, 3);
+    Click("Btn_Begin");
+    StepSeconds(kFadeOver);
+    Complete();
+    StepSeconds(2.0f);  // the figures have counted up
+    ASSERT_TRUE(adverts.ads->Miniad->activeInHierarchy());
+    expectTidy("mission complete", "Btn_NextLevel");
+    world.DestroyImmediate(root);
+    world.DestroyImmediate(ui.root);
   }
 }
 
