@@ -3,8 +3,8 @@
 # fixed frame time: the menu, the armoury with the gun on show, the loading screen, the objective,
 # the scope view on a creature, the bullet camera and the result screen (1280x720); the main menu
 # on a 4:3 tablet (1024x768) and a 20:9 phone (1600x720); and the left-handed mission HUD (the
-# scope moment on a profile with the left-handed controls). Works without a display (SDL's
-# offscreen driver) or under Xvfb. Needs the sqlite3 shell for the left-handed profile.
+# scope moment on a profile with the left-handed controls); the free hunt's set-up screen and a
+# hunt of ten. Works without a display (SDL's offscreen driver) or under Xvfb. Needs the sqlite3 shell for the left-handed profile.
 #
 #   scripts/screenshots.sh [FOLDER] [MODE:LEVEL]     (defaults: docs/screenshots, 0:1)
 set -euo pipefail
@@ -30,6 +30,8 @@ for moment in menu armoury loading objective scope bullet result; do
 done
 shot menu_4x3 menu --window 1024x768
 shot menu_20x9 menu --window 1600x720
+level=free:10:2 shot free_setup objective
+level=free:10:1 shot free_hunt scope --seed 2
 
 command -v sqlite3 >/dev/null || { echo "screenshots: the left-handed HUD needs the sqlite3 shell" >&2; exit 1; }
 profile="$(mktemp -d)"
