@@ -128,7 +128,11 @@ void TweenHandler::Reverse_Anim() {
 void TweenHandler::ResetEffect() {
   switch (m_EffectType) {
     case Effect::Slide:
-      mv_PosVec = anchoredPosition();
+      // Switched on again while still hidden (reset or played out, never played in since): the
+      // spot it sits on is the hidden one, so the shown position saved before still holds.
+      if (!positionSaved_ || m_SlideFrom == Side::None || anchoredPosition() != OffScreen(m_SlideFrom, mv_PosVec))
+        mv_PosVec = anchoredPosition();
+      positionSaved_ = true;
       if (m_SlideFrom != Side::None) MoveToObj(OffScreen(m_SlideFrom, mv_PosVec));
       break;
     case Effect::Scale: transform().SetLocalScale(sc::Vector3(0.0f)); break;

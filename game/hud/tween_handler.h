@@ -78,6 +78,8 @@ class TweenHandler : public sc::Component {
   void ResetEffect();
   void PlayEffectIn();
   void PlayEffectOut();
+
+  bool positionSaved_ = false;  // mv_PosVec holds a Slide's shown position
 };
 
 }  // namespace game

@@ -184,6 +184,38 @@ TEST_F(MenuFlowTest, BackKeyStepsBackOnePageAndAsksBeforeQuitting) {
   sc::Platform::ClearQuitRequest();
 }
 
+TEST_F(MenuFlowTest, BackFromTheListAMissionReturnsToShowsTheWholeModeAndMainPages) {
+  // A finished mission reopens the menu on its level list; stepping back from there must bring
+  // every element of the mode page and of the main page in, not just the pages.
+  StaticVariables::_iSelectedMode = game::HuntMode::Dino;
+  StaticVariables::mb_ShowLevelsel = true;
+  OpenMenuAlone();
+  StaticVariables::mb_ShowLevelsel = false;
+  game::MenuHandler* menu = game::MenuHandler::_instance.get();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->mg_LvlSel->activeSelf());
+  auto back = [&] {
+    world.input().Key(sc::KeyCode::Escape, true);
+    Step();
+    world.input().Key(sc::KeyCode::Escape, false);
+    Step();
+    StepSeconds(1.5f);
+  };
+  TapMenu("Btn_Level_1", 1.6f);
+  ASSERT_TRUE(menu->_gUpgradeObj->activeSelf());
+  back();
+  ASSERT_TRUE(menu->mg_LvlSel->activeSelf());
+  back();
+  EXPECT_FALSE(menu->mg_LvlSel->activeSelf());
+  ExpectTidyOnEveryShape("the mode page after the list");
+  TapMenu(kModeButtons[0]);
+  ASSERT_TRUE(menu->mg_LvlSel->activeSelf());
+  TapMenu("Btn_LSBack");
+  back();
+  ExpectTidyOnEveryShape("the main page after the modes");
+  TapMenu("Btn_Play");
+}
+
 TEST_F(MenuFlowTest, SettingsSwitchesKeepTheHandAndXRayColoursInTheProfile) {
   OpenMenuAlone();
   game::MenuHandler* menu = game::MenuHandler::_instance.get();

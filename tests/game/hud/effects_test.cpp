@@ -80,6 +80,16 @@ TEST_F(EffectsTest, SlideFromLeftEntersAndLeavesAlongItsRow) {
   EXPECT_LT(Pos(t).x, 0.0f);
   StepSeconds(0.25f + kSlack);
   EXPECT_EQ(Pos(t), Vector2(-1500.0f, 50.0f));
+
+  // Switched off and on while hidden (twice, never played in between): it still enters to its row.
+  for (int i = 0; i < 2; ++i) {
+    t->gameObject().SetActive(false);
+    t->gameObject().SetActive(true);
+  }
+  EXPECT_EQ(t->mv_PosVec, Vector2(200.0f, 50.0f));
+  t->Call_Anim();
+  StepSeconds(0.7f + 2 * kSlack);
+  EXPECT_EQ(Pos(t), Vector2(200.0f, 50.0f));
 }
 
 TEST_F(EffectsTest, SlideHiddenPositionPerSide) {
