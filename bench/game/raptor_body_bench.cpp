@@ -7,8 +7,6 @@
 // counters: the median and 95th percentile of the world step (ms) over 1200 frames.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -16,6 +14,7 @@
 
 #include "content/missions/hunted_creature.h"
 #include "content/missions/sniper_mission_scene.h"
+#include "bench/support/frame_steps.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -27,7 +26,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRaptors = 20;
 constexpr int kFrames = 1200;
@@ -72,17 +70,7 @@ void BM_RaptorHuntFrame(benchmark::State& state) {
   }
   world->Step(kFrame);
 
-  std::vector<double> steps;
-  for (auto _ : state) {
-    for (int f = 0; f < kFrames; ++f) {
-      const auto t0 = Clock::now();
-      world->Step(kFrame);
-      steps.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-  }
-  std::sort(steps.begin(), steps.end());
-  state.counters["median_ms"] = steps[steps.size() / 2];
-  state.counters["p95_ms"] = steps[steps.size() * 95 / 100];
+  bench::TimeFrameSteps(state, *world, kFrames, kFrame);
   state.counters["raptors"] = kRaptors;
   world.reset();
   sc::ProfileStore::Close();

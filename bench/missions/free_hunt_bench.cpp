@@ -7,13 +7,12 @@
 // 0.5 ms.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "content/missions/assault_mission_scene.h"
+#include "bench/support/frame_steps.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -28,7 +27,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
 // Eight seconds: the nearest charger is still on its way (it strikes from 65 m after about nine).
 constexpr int kFrames = 480;
@@ -72,17 +70,7 @@ void BM_FreeHuntFrame(benchmark::State& state) {
   world->StepFrames(2, kFrame);
   if (alerted) hunt->Make_Alert();
 
-  std::vector<double> steps;
-  for (auto _ : state) {
-    for (int f = 0; f < kFrames; ++f) {
-      const auto t0 = Clock::now();
-      world->Step(kFrame);
-      steps.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-  }
-  std::sort(steps.begin(), steps.end());
-  state.counters["median_ms"] = steps[steps.size() / 2];
-  state.counters["p95_ms"] = steps[steps.size() * 95 / 100];
+  bench::TimeFrameSteps(state, *world, kFrames, kFrame);
   state.counters["creatures"] = static_cast<double>(hunt->mlist_InsDinos.size());
   world.reset();
   sc::ProfileStore::Close();

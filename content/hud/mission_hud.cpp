@@ -37,16 +37,9 @@ using L = MissionHudLayout;
 using Effect = game::TweenHandler::e_EffectType;
 using Side = game::TweenHandler::e_SlideFrom;
 
-// The palette: dark translucent panels, white text with a dark outline, yellow figures.
-constexpr Color kPanel{0.09f, 0.12f, 0.16f, 0.92f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr Color kGo{0.22f, 0.66f, 0.30f, 1.0f};
-constexpr Color kWarn{0.90f, 0.55f, 0.15f, 1.0f};
-constexpr Color kNeutral{0.30f, 0.36f, 0.44f, 1.0f};
-constexpr Color kFire{0.86f, 0.20f, 0.14f, 0.92f};
-constexpr Color kXRay{0.20f, 0.55f, 0.90f, 0.95f};
-constexpr Color kFigure{1.0f, 0.86f, 0.25f, 1.0f};
-constexpr Color kHint{1.0f, 0.62f, 0.15f, 1.0f};
+using P = MissionHudPalette;
+constexpr Color kPanel = P::kPanel, kDim = P::kDim, kGo = P::kGo, kWarn = P::kWarn, kNeutral = P::kNeutral;
+constexpr Color kFire = P::kFire, kXRay = P::kXRay, kFigure = P::kFigure, kHint = P::kHint;
 
 const Vector2 kCentre{0.5f};
 const Vector2 kBottomRight{1.0f, 0.0f};

@@ -30,6 +30,20 @@ class ZoomSlider;
 
 namespace content {
 
+// The mission HUD's palette, shared by every panel drawn over a mission: dark translucent
+// panels, white text with a dark outline, yellow figures.
+struct MissionHudPalette {
+  static constexpr sc::Color kPanel{0.09f, 0.12f, 0.16f, 0.92f};
+  static constexpr sc::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+  static constexpr sc::Color kGo{0.22f, 0.66f, 0.30f, 1.0f};
+  static constexpr sc::Color kWarn{0.90f, 0.55f, 0.15f, 1.0f};
+  static constexpr sc::Color kNeutral{0.30f, 0.36f, 0.44f, 1.0f};
+  static constexpr sc::Color kFire{0.86f, 0.20f, 0.14f, 0.92f};
+  static constexpr sc::Color kXRay{0.20f, 0.55f, 0.90f, 0.95f};
+  static constexpr sc::Color kFigure{1.0f, 0.86f, 0.25f, 1.0f};
+  static constexpr sc::Color kHint{1.0f, 0.62f, 0.15f, 1.0f};
+};
+
 // Where the controls sit, in canvas units from the anchoring screen corner (the canvas matches
 // the screen height on shapes wider than 16:9, so right-hand controls keep to the right edge on
 // wide phones, and the width on narrower ones such as 4:3 tablets). Left-handed,

@@ -21,12 +21,10 @@ using sc::UiPlacement;
 using sc::Vector2;
 using L = MissionHudLayout;
 
-// The mission HUD's palette.
-constexpr Color kPanel{0.09f, 0.12f, 0.16f, 0.92f};
+using P = MissionHudPalette;
+constexpr Color kPanel = P::kPanel, kGo = P::kGo, kNeutral = P::kNeutral, kFigure = P::kFigure;
+// Lighter than the HUD's dim: the forest stays in view behind the set-up screen.
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr Color kGo{0.22f, 0.66f, 0.30f, 1.0f};
-constexpr Color kNeutral{0.30f, 0.36f, 0.44f, 1.0f};
-constexpr Color kFigure{1.0f, 0.86f, 0.25f, 1.0f};
 const Vector2 kCentre{0.5f};
 
 // 1300 canvas units wide: inside a 4:3 screen (1440 at the canvas's 1080 height).
