@@ -12,7 +12,7 @@
 #include "engine/platform/json_document.h"
 #include "engine/platform/json_fields.h"
 #include "engine/platform/platform_files.h"
-#include "game/creatures/character_anim_selector.h"
+#include "game/creatures/bystander_pose_parameters.h"
 #include "game/frontend/mission_scene_table.h"
 #include "game/profile/static_variables.h"
 
@@ -242,7 +242,7 @@ LevelSpec ReadLevel(const json& j, game::HuntMode mode, int number, const LevelL
       s.facing = Number(b, "facing", path, -360.0f, 360.0f, 0.0f);
       s.kind = Choice(b, "kind", path, kBystanderKinds, std::optional<BystanderKind>(BystanderKind::Camper));
       s.pose = Text(b, "pose", path, s.pose);
-      const auto poses = game::CharacterAnimSelector::ParameterNames();
+      const auto& poses = game::kBystanderPoseParameters;
       if (std::find(poses.begin(), poses.end(), s.pose) == poses.end())
         Fail(Join(path, "pose"), Quoted(s.pose) + " is not one of " + fmt::format("{}", fmt::join(poses, ", ")));
       if (s.guarded() && l.guarded()) Fail(path, "a level guards one camper or camp: the HUD has one bar");

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "game/creatures/bystander_pose_parameters.h"
+
 namespace game {
 namespace {
 
@@ -30,11 +32,13 @@ constexpr std::array<std::pair<std::string_view, Flag>, 18> kFlags{{
     {"SlowRun", &CharacterAnimSelector::slowRun},
 }};
 
-constexpr std::array<std::string_view, kFlags.size()> kNames = [] {
-  std::array<std::string_view, kFlags.size()> names{};
-  for (size_t i = 0; i < kFlags.size(); ++i) names[i] = kFlags[i].first;
-  return names;
-}();
+constexpr bool SameOrder() {
+  for (size_t i = 0; i < kFlags.size(); ++i)
+    if (kFlags[i].first != kBystanderPoseParameters[i]) return false;
+  return true;
+}
+static_assert(kFlags.size() == kBystanderPoseParameters.size() && SameOrder(),
+              "the flags follow the pose parameters' order");
 
 }  // namespace
 
@@ -56,6 +60,6 @@ bool CharacterAnimSelector::SetFlag(std::string_view parameter, bool value) {
   return false;
 }
 
-std::span<const std::string_view> CharacterAnimSelector::ParameterNames() { return kNames; }
+std::span<const std::string_view> CharacterAnimSelector::ParameterNames() { return kBystanderPoseParameters; }
 
 }  // namespace game
