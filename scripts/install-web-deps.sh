@@ -25,7 +25,7 @@ fi
 
 # The browser test's driver; it drives Debian's /usr/bin/chromium and downloads no browser.
 test_dir=build/web-test
-if [ ! -d "$test_dir/node_modules/puppeteer-core" ]; then
+if [ ! -d "$test_dir/node_modules/puppeteer-core" ] || ! cmp -s tests/web/package.json "$test_dir/package.json"; then
   mkdir -p "$test_dir"
   cp tests/web/package.json "$test_dir/package.json"
   echo "install-web-deps: installing puppeteer-core into $test_dir"

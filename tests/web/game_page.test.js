@@ -17,7 +17,6 @@ const CHROMIUM = process.env.SC_CHROMIUM || '/usr/bin/chromium';
 const PHONE = { width: 412, height: 915, isMobile: true, hasTouch: true, deviceScaleFactor: 1 };
 const DESKTOP = { width: 1280, height: 720 };
 const SMALL = { width: 640, height: 360 };  // the bot's runs: fewer pixels for software WebGL
-const PLAY_GREEN = [58, 158, 70];  // the PLAY button's face
 const BOT_TIMEOUT_MS = 180000;
 
 let site;
@@ -35,7 +34,10 @@ before(async () => {
 
 after(async () => {
   if (browser) await browser.close();
-  if (site) site.server.close();
+  if (site) {
+    site.server.closeAllConnections();
+    site.server.close();
+  }
 });
 
 // A page whose console lines are collected; waitFor(regex) resolves with the first matching line.
@@ -57,9 +59,10 @@ async function openPage(viewport, address) {
     return new Promise((resolve, reject) => {
       const w = { pattern, resolve, done: false };
       waiters.push(w);
+      // unref: a pending time-out does not keep the test process alive after the tests.
       setTimeout(() => {
         if (!w.done) reject(new Error(`no console line ${pattern} in ${timeoutMs} ms; errors: ${errors.join('; ')}`));
-      }, timeoutMs);
+      }, timeoutMs).unref();
     });
   };
   await page.goto(site.url + address);
@@ -81,15 +84,34 @@ async function screenshot(page, name) {
   return png.decode(buffer);
 }
 
-// The centre of the PLAY button's green face, searched in the middle of the screen.
-function findPlay(image) {
-  let sx = 0, sy = 0, n = 0;
-  for (let y = Math.floor(image.height * 0.25); y < image.height * 0.75; y += 2) {
-    for (let x = Math.floor(image.width * 0.2); x < image.width * 0.8; x += 2) {
-      if (png.pixel(image, x, y).every((v, i) => Math.abs(v - PLAY_GREEN[i]) <= 28)) { sx += x; sy += y; ++n; }
+// The centre of the widget called `name` in page pixels, asked of the game itself; null when a
+// touch there would not reach it.
+async function widgetCentre(page, name) {
+  return page.evaluate((widget) => {
+    const xy = Module._malloc(8);
+    try {
+      if (!Module.ccall('sc_tappable_widget_centre', 'number', ['string', 'number'], [widget, xy])) return null;
+      const canvas = Module.canvas;
+      const rect = canvas.getBoundingClientRect();
+      return { x: rect.left + Module.getValue(xy, 'float') * rect.width / canvas.width,
+               y: rect.top + Module.getValue(xy + 4, 'float') * rect.height / canvas.height };
+    } finally {
+      Module._free(xy);
+    }
+  }, name);
+}
+
+// Share of the sampled pixels that differ between two screenshots of one size.
+function changedShare(a, b) {
+  let changed = 0, total = 0;
+  for (let y = 0; y < a.height; y += 5) {
+    for (let x = 0; x < a.width; x += 5) {
+      const p = png.pixel(a, x, y), q = png.pixel(b, x, y);
+      ++total;
+      if (p.some((v, i) => Math.abs(v - q[i]) > 24)) ++changed;
     }
   }
-  return n > 50 ? { x: Math.round(sx / n), y: Math.round(sy / n) } : null;
+  return changed / total;
 }
 
 test('the page loads and draws the menu', async (t) => {
@@ -99,7 +121,7 @@ test('the page loads and draws the menu', async (t) => {
   await settle(page, 30);
   const image = await screenshot(page, 'menu.png');
   assert.ok(png.distinctColours(image) > 200, 'the menu frame is blank');
-  assert.ok(findPlay(image), 'no PLAY button on the menu');
+  assert.ok(await widgetCentre(page, 'Btn_Play'), 'no PLAY button on the menu');
   assert.deepStrictEqual(errors, []);
   await page.close();
 });
@@ -109,14 +131,13 @@ test('a tap on PLAY opens the mode page', async () => {
   await waitFor(/^first frame after/, 60000);
   await settle(page, 30);
   const menu = await screenshot(page, 'web_phone.png');
-  const play = findPlay(menu);
+  const play = await widgetCentre(page, 'Btn_Play');
   assert.ok(play, 'no PLAY button on the phone menu');
-  const box = { x0: play.x - 20, x1: play.x + 20, y0: play.y - 8, y1: play.y + 8 };
-  assert.ok(png.shareNear(menu, box, PLAY_GREEN, 28) > 0.5);
   await page.touchscreen.tap(play.x, play.y);
   await settle(page, 60);
   const modes = await screenshot(page, 'modes_phone.png');
-  assert.ok(png.shareNear(modes, box, PLAY_GREEN, 28) < 0.2, 'the menu still shows PLAY after the tap');
+  assert.strictEqual(await widgetCentre(page, 'Btn_Play'), null, 'PLAY is still there after the tap');
+  assert.ok(changedShare(menu, modes) > 0.3, 'the screen did not change after the tap');
   assert.ok(png.distinctColours(modes) > 200, 'the mode page is blank');
   assert.deepStrictEqual(errors, []);
   await page.close();

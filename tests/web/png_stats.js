@@ -1,5 +1,5 @@
-// Reads a PNG screenshot (8-bit RGB or RGBA, as Chromium writes them) and measures it: how many
-// distinct colours it holds and which share of a box is close to a colour.
+// Reads a PNG screenshot (8-bit RGB or RGBA, as Chromium writes them): its pixels, and how many
+// distinct colours it holds.
 'use strict';
 const zlib = require('zlib');
 
@@ -59,17 +59,4 @@ function distinctColours(image, step = 7) {
   return seen.size;
 }
 
-// Share (0..1) of the pixels in the box [x0,x1)x[y0,y1) within `tolerance` of `rgb` on every channel.
-function shareNear(image, box, rgb, tolerance) {
-  let near = 0, total = 0;
-  for (let y = box.y0; y < box.y1; ++y) {
-    for (let x = box.x0; x < box.x1; ++x) {
-      const p = pixel(image, x, y);
-      ++total;
-      if (p.every((v, i) => Math.abs(v - rgb[i]) <= tolerance)) ++near;
-    }
-  }
-  return total ? near / total : 0;
-}
-
-module.exports = { decode, pixel, distinctColours, shareNear };
+module.exports = { decode, pixel, distinctColours };
