@@ -1,4 +1,9 @@
-# Every library comes from Debian's packages (scripts/install-deps.sh).
+# Every library comes from Debian's packages (scripts/install-deps.sh); the browser build's from
+# Debian's source packages (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 

@@ -1,6 +1,6 @@
 # Compiler flags shared by every target of the project.
 find_program(SC_MOLD mold)
-if(SC_MOLD)
+if(SC_MOLD AND NOT EMSCRIPTEN)
   add_link_options(-fuse-ld=mold)
 endif()
 
@@ -8,6 +8,15 @@ find_program(SC_CCACHE ccache)
 if(SC_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_C_COMPILER_LAUNCHER ${SC_CCACHE})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${SC_CCACHE})
+endif()
+
+# The browser build: C++ exceptions are caught as on the desktop (emscripten leaves them out by default).
+# Its libc++ keeps the coroutine library under std::experimental: cmake/web-include/coroutine.
+if(EMSCRIPTEN)
+  # Symmetric transfer between routines needs WebAssembly tail calls (every current browser).
+  add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+  add_link_options(-fexceptions -mtail-call)
+  include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/cmake/web-include)
 endif()
 
 set(SC_SANITIZE "" CACHE STRING "Sanitizers to build with (for example address,undefined)")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the include order of the layers, builds the release and the
-# sanitizer (address + undefined) builds, runs the whole test suite in both, then gives every
-# fuzz target a short run on its corpus (scripts/fuzz.sh).
+# sanitizer (address + undefined) builds, runs the whole test suite in both, gives every fuzz
+# target a short run on its corpus (scripts/fuzz.sh), then builds the browser build and runs its
+# test in headless Chromium (scripts/web-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,3 +17,5 @@ for preset in release asan; do
 done
 echo "== fuzz smoke run"
 scripts/fuzz.sh 3
+echo "== browser build and test"
+scripts/web-test.sh

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/core/world.h"
+#include "engine/render/frame_loop.h"
 #include "engine/render/game_window.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screenshot.h"
@@ -34,6 +35,9 @@ int RunInWindow(sc::World& world, AutoplayBot& bot, const BotOptions& options, c
   wo.width = run.width;
   wo.height = run.height;
   const bool screenshot = options.moment.has_value();
+  // A screenshot moment, and a run that asks for it, steps a fixed frame time: the bot then
+  // plays exactly as headless for the same seed.
+  const bool fixedStep = screenshot || run.fixedStep;
   if (screenshot) wo.frames = 0;  // fixed frame time, no waiting for the display
   sc::GameWindow window;
   std::string error;
@@ -51,29 +55,33 @@ int RunInWindow(sc::World& world, AutoplayBot& bot, const BotOptions& options, c
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 previous = SDL_GetPerformanceCounter();
   const long long cap = FrameCap(options);
-  for (long long frame = 0; frame < cap && !bot.finished(); ++frame) {
+  long long frame = 0;
+  // One frame: false when the run is over.
+  auto step = [&]() -> bool {
+    if (frame++ >= cap || bot.finished()) return false;
     if (!window.PumpEvents(world.input())) {
       code = 0;
-      break;
+      return false;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     const float real = static_cast<float>(static_cast<double>(now - previous) / ticks);
     previous = now;
     bot.Tick();
-    world.Step(screenshot ? kFrameTime : std::clamp(real, 0.0f, 0.1f));
+    world.Step(fixedStep ? kFrameTime : std::clamp(real, 0.0f, 0.1f));
     if (window.contextLost()) {
       std::fprintf(stderr, "scopeclaw: the OpenGL context was lost\n");
       code = 2;
-      break;
+      return false;
     }
     if (screenshot && bot.captureNow()) {
       code = sc::WritePng(window.Capture(), run.screenshotPath) ? 0 : 2;
       if (code != 0) std::fprintf(stderr, "scopeclaw: cannot write the screenshot %s\n", run.screenshotPath.c_str());
-      break;
+      return false;
     }
     window.Present();
-  }
-  render.ShutdownGraphics();
+    return true;
+  };
+  sc::RunFrameLoop(step, [&] { render.ShutdownGraphics(); });
   if (code >= 0) return code;
   if (screenshot) {
     std::fprintf(stderr, "scopeclaw: the bot never reached the moment '%s'\n",

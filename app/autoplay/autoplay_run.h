@@ -22,6 +22,7 @@ int RunHeadless(sc::World& world, AutoplayBot& bot);
 struct WindowRun {
   std::string screenshotPath;  // with a moment: write the picture of that moment here
   int width = 1280, height = 720;
+  bool fixedStep = false;  // step kFrameTime whatever the display's rate (the browser's bot runs)
 };
 
 // Returns the bot's exit code, or 2 when the window or the screenshot failed (or the moment

@@ -39,9 +39,14 @@ int RunInWindow(sc::World& world, const AppOptions& options, autoplay::AutoplayB
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
   sc::AudioSystem::SetPreferredBackend(sc::AudioSystem::Backend::OpenAL);
   world.SetHeadless(false);
-  if (autoplay)
-    return autoplay::RunInWindow(world, *autoplay, autoplay->options(),
-                                 {options.screenshotPath, options.windowWidth, options.windowHeight});
+  if (autoplay) {
+    autoplay::WindowRun run{options.screenshotPath, options.windowWidth, options.windowHeight};
+#ifdef __EMSCRIPTEN__
+    // In the browser the bot steps the headless frame time, so a seed plays as on the desktop.
+    run.fixedStep = true;
+#endif
+    return autoplay::RunInWindow(world, *autoplay, autoplay->options(), run);
+  }
   sc::WindowOptions window;
   window.width = options.windowWidth;
   window.height = options.windowHeight;

@@ -77,7 +77,8 @@ Buffer BloodSplat() {
 
 Buffer Heartbeat() {
   Buffer out(0.8f);
-  for (const auto& [at, level] : {std::pair{0.0f, 1.0f}, std::pair{0.22f, 0.7f}}) {
+  for (const auto& [at, beatLevel] : {std::pair{0.0f, 1.0f}, std::pair{0.22f, 0.7f}}) {
+    const float level = beatLevel;  // clang 14 (the browser build) cannot capture a binding
     Tone(out, at, 0.2f, Wave::Sine, [](float t) { return 55.0f + 25.0f * Decay(t, 0.03f); },
          [level](float t) { return level * AttackDecay(t, 0.01f, 0.05f); });
   }

@@ -219,6 +219,11 @@ void OpenAlAudioBackend::Start(VoiceId v, float offset) {
   }
   // A stopped source keeps the offset and applies it when it starts.
   alSourceStop(voice->source);
+#ifdef __EMSCRIPTEN__
+  // The browser's OpenAL cannot seek a stopped source (its queue counts as played through):
+  // rewound to the initial state, it can.
+  alSourceRewind(voice->source);
+#endif
   alSourcef(voice->source, AL_SEC_OFFSET, offset);
   alSourcePlay(voice->source);
 }

@@ -3,11 +3,12 @@
 #include "engine/core/log.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
+
+#include "engine/net/detail/url_parts.h"
 
 namespace sc {
 namespace {
@@ -20,20 +21,6 @@ std::string Lower(std::string_view s) {
   std::transform(out.begin(), out.end(), out.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
-}
-
-struct UrlDeleter {
-  void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-struct CurlStringDeleter {
-  void operator()(char* s) const { curl_free(s); }
-};
-using CurlString = std::unique_ptr<char, CurlStringDeleter>;
-
-CurlString GetPart(CURLU* u, CURLUPart part) {
-  char* value = nullptr;
-  if (curl_url_get(u, part, &value, 0) != CURLUE_OK) return nullptr;
-  return CurlString(value);
 }
 
 FetchUrlVerdict Refuse(std::string reason) {
@@ -61,21 +48,14 @@ FetchUrlVerdict CheckFetchUrl(std::string_view url) {
   for (unsigned char c : url) {
     if (c <= 0x20 || c == 0x7f) return Refuse("address holds spaces or control characters");
   }
-  std::unique_ptr<CURLU, UrlDeleter> u(curl_url());
-  if (!u) return Refuse("out of memory");
-  const std::string copy(url);
-  // NON_SUPPORT_SCHEME lets any scheme parse, so the refusal below names it.
-  if (curl_url_set(u.get(), CURLUPART_URL, copy.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
-    return Refuse("not a valid address");
-  }
-  CurlString scheme = GetPart(u.get(), CURLUPART_SCHEME);
-  CurlString host = GetPart(u.get(), CURLUPART_HOST);
-  const std::string s = scheme ? Lower(scheme.get()) : std::string();
+  const std::optional<detail::UrlParts> parts = detail::ParseUrlParts(std::string(url));
+  if (!parts) return Refuse("not a valid address");
+  const std::string s = Lower(parts->scheme);
   if (s != "http" && s != "https") return Refuse("scheme '" + UrlForLog(s) + "' is not allowed");
-  if (!host || !*host.get()) return Refuse("address has no host");
+  if (parts->host.empty()) return Refuse("address has no host");
 
   FetchUrlVerdict v;
-  v.loopback = IsLoopbackHost(host.get());
+  v.loopback = IsLoopbackHost(parts->host);
   if (s == "http" && !v.loopback) return Refuse("plain http is allowed only to loopback addresses");
   v.allowed = true;
   return v;

@@ -2,6 +2,9 @@
 #include "engine/platform/platform_files.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/platform/detail/platform_files_port.h"
@@ -40,5 +43,31 @@ FileRead PlatformFiles::ReadFont(std::string_view fileName) {
   }
   return ReadContentFile(std::string(kFontFolder) + "/" + std::string(fileName), kMaxFontFileBytes);
 }
+
+namespace detail {
+
+FileRead ReadWholeFile(const std::filesystem::path& file, std::string_view name, size_t maxBytes) {
+  FileRead read;
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(file, ec);
+  std::ifstream in(file, std::ios::binary);
+  if (ec || !in) {
+    read.error = std::string(name) + ": cannot be read";
+    return read;
+  }
+  if (size > maxBytes) {
+    read.error = std::string(name) + ": larger than " + std::to_string(maxBytes) + " bytes";
+    return read;
+  }
+  read.bytes.resize(static_cast<size_t>(size));
+  in.read(read.bytes.data(), static_cast<std::streamsize>(read.bytes.size()));
+  if (static_cast<uintmax_t>(in.gcount()) != size) {
+    read.bytes.clear();
+    read.error = std::string(name) + ": cannot be read";
+  }
+  return read;
+}
+
+}  // namespace detail
 
 }  // namespace sc

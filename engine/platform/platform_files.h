@@ -47,6 +47,11 @@ class PlatformFiles {
   // When it cannot be created an error is logged and the path is still returned, so a writer
   // there fails with its own message.
   static std::filesystem::path DataDir();
+
+  // Makes the data folder's latest writes last where the platform keeps files elsewhere: the
+  // browser copies the folder to IndexedDB (in the background, never blocking). Desktop files
+  // are on disk already: nothing to do.
+  static void PersistDataDir();
 };
 
 }  // namespace sc

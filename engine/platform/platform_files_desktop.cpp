@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -81,28 +80,6 @@ std::vector<fs::path> ContentRoots() {
   return roots;
 }
 
-FileRead ReadWhole(const fs::path& file, std::string_view name, size_t maxBytes) {
-  FileRead read;
-  std::error_code ec;
-  const uintmax_t size = fs::file_size(file, ec);
-  std::ifstream in(file, std::ios::binary);
-  if (ec || !in) {
-    read.error = std::string(name) + ": cannot be read";
-    return read;
-  }
-  if (size > maxBytes) {
-    read.error = std::string(name) + ": larger than " + std::to_string(maxBytes) + " bytes";
-    return read;
-  }
-  read.bytes.resize(static_cast<size_t>(size));
-  in.read(read.bytes.data(), static_cast<std::streamsize>(read.bytes.size()));
-  if (static_cast<uintmax_t>(in.gcount()) != size) {
-    read.bytes.clear();
-    read.error = std::string(name) + ": cannot be read";
-  }
-  return read;
-}
-
 std::string HomeDirectory() {
   if (std::string home = Env("HOME"); !home.empty()) return home;
   if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
@@ -118,7 +95,7 @@ FileRead ReadCheckedContentFile(std::string_view relativePath, size_t maxBytes) 
   for (const fs::path& root : roots) {
     const fs::path file = root / relativePath;
     std::error_code ec;
-    if (fs::is_regular_file(file, ec)) return ReadWhole(file, relativePath, maxBytes);
+    if (fs::is_regular_file(file, ec)) return ReadWholeFile(file, relativePath, maxBytes);
   }
   FileRead missing;
   missing.error = std::string(relativePath) +
@@ -127,6 +104,8 @@ FileRead ReadCheckedContentFile(std::string_view relativePath, size_t maxBytes) 
 }
 
 }  // namespace detail
+
+void PlatformFiles::PersistDataDir() {}
 
 fs::path PlatformFiles::DataDir() {
   // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules require.

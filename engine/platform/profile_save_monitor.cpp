@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/platform_files.h"
 #include "engine/store/profile_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -28,6 +29,14 @@ void ProfileSaveMonitor::AfterRoutines() {
   if ((sinceRetry_ += dt) >= kRetrySeconds) {
     sinceRetry_ = 0.0f;
     store->RetryPendingWrites();
+  }
+  if (store != persistedStore_) {
+    persistedStore_ = store;
+    persistedCommits_ = 0;
+  }
+  if (const uint64_t commits = store->commitCount(); commits != persistedCommits_) {
+    persistedCommits_ = commits;
+    if (!store->IsInMemory()) PlatformFiles::PersistDataDir();
   }
   if (std::string notice = store->TakePlayerNotice(); !notice.empty()) ShowBanner(std::move(notice));
 }

@@ -3,7 +3,9 @@
 // retries the profile writes the disk refused (ProfileStore::RetryPendingWrites), and it shows
 // the store's one-time notice (progress cannot be saved, the profile is open in another game)
 // as a banner across the bottom of the screen for kBannerSeconds. The banner survives scene loads
-// and takes no touches. The app creates it for the whole run: world.Service<ProfileSaveMonitor>().
+// and takes no touches. After a frame whose writes reached the file it asks the platform to keep
+// them (PlatformFiles::PersistDataDir: the browser copies the data folder to IndexedDB). The app creates it for the whole run: world.Service<ProfileSaveMonitor>().
+#include <cstdint>
 #include <string>
 
 #include "engine/core/object.h"
@@ -33,6 +35,8 @@ class ProfileSaveMonitor : public WorldService {
   World& world_;
   float sinceRetry_ = 0.0f;
   float bannerLeft_ = 0.0f;
+  const void* persistedStore_ = nullptr;  // the store persistedCommits_ counts for
+  uint64_t persistedCommits_ = 0;
   Ref<GameObject> banner_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/world.h"
+#include "engine/render/frame_loop.h"
 #include "engine/render/gl/gl_api.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screenshot.h"
@@ -211,9 +212,13 @@ int RunWindowed(World& world, const WindowOptions& options) {
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 previous = SDL_GetPerformanceCounter();
   int code = 0;
-  for (int frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
-    if (options.frames == 0) break;
-    if (!window.PumpEvents(world.input())) break;
+  int frame = 0;
+  // One frame: false when the run is over.
+  auto step = [&]() -> bool {
+    ++frame;
+    if (lastFrame >= 0 && frame > lastFrame) return false;
+    if (options.frames == 0) return false;
+    if (!window.PumpEvents(world.input())) return false;
     const Uint64 now = SDL_GetPerformanceCounter();
     const float real = static_cast<float>(static_cast<double>(now - previous) / ticks);
     previous = now;
@@ -221,7 +226,7 @@ int RunWindowed(World& world, const WindowOptions& options) {
     if (window.contextLost()) {
       std::fprintf(stderr, "%s: the OpenGL context was lost\n", options.title.c_str());
       code = 2;
-      break;
+      return false;
     }
     if (screenshot && frame == lastFrame) {
       if (!WritePng(window.Capture(), options.screenshotPath)) {
@@ -229,12 +234,15 @@ int RunWindowed(World& world, const WindowOptions& options) {
                      options.screenshotPath.c_str());
         code = 2;
       }
-      break;
+      return false;
     }
     window.Present();
-  }
-  render.ShutdownGraphics();
-  world.SetHeadless(wasHeadless);
+    return true;
+  };
+  RunFrameLoop(step, [&] {
+    render.ShutdownGraphics();
+    world.SetHeadless(wasHeadless);
+  });
   return code;
 }
 

@@ -124,7 +124,10 @@ bool ProfileStore::DeleteKey(std::string_view key) { return Write(key, std::mono
 bool ProfileStore::DeleteAll() {
   std::lock_guard lock(mutex_);
   if (pending_.empty()) {
-    if (Step(statements_.removeAll.get())) return true;
+    if (Step(statements_.removeAll.get())) {
+      ++commits_;
+      return true;
+    }
     pending_.DeleteAll();
     ReportUnsaved("the deletion of every key");
     return false;
@@ -138,6 +141,11 @@ bool ProfileStore::RetryPendingWrites() {
   return pending_.empty() || CommitPending();
 }
 
+uint64_t ProfileStore::commitCount() const {
+  std::lock_guard lock(mutex_);
+  return commits_;
+}
+
 bool ProfileStore::HasUnsavedWrites() const {
   std::lock_guard lock(mutex_);
   return !pending_.empty();
@@ -146,7 +154,10 @@ bool ProfileStore::HasUnsavedWrites() const {
 bool ProfileStore::Write(std::string_view key, PendingValue value) {
   std::lock_guard lock(mutex_);
   if (pending_.empty()) {
-    if (Apply(key, value)) return true;
+    if (Apply(key, value)) {
+      ++commits_;
+      return true;
+    }
     ReportUnsaved(fmt::format("\"{}\"", PrintableForLog(key)));
     pending_.Set(key, std::move(value));
     return false;
@@ -208,6 +219,7 @@ bool ProfileStore::CommitPending() {
   }
   Log::Info("Profile {}: saved the {} values that could not be written before", PathForLog(path_), pending_.size());
   pending_.Clear();
+  ++commits_;
   return true;
 }
 

@@ -9,6 +9,7 @@
 // profile, so the game always has a working store. One store at a time writes a file: a second
 // store on it (another game, or a second open in this one) plays on an in-memory copy read once
 // at open and never written back (ProfileLock). No method throws.
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -52,6 +53,8 @@ class ProfileStore {
   // Commits the writes kept in memory, all in one transaction; true when none is left.
   bool RetryPendingWrites();
   bool HasUnsavedWrites() const;
+  // Transactions committed to the file so far; a change tells that the file has new writes.
+  uint64_t commitCount() const;
 
   // The path this store was asked to open.
   const std::string& path() const { return path_; }
@@ -121,6 +124,7 @@ class ProfileStore {
   SqliteDb db_;
   Statements statements_;
   PendingWrites pending_;
+  uint64_t commits_ = 0;
 };
 
 }  // namespace sc

@@ -67,6 +67,24 @@ TEST_F(ProfileFullDiskTest, RefusedWritesAreReadBackAndLandWhenThereIsRoom) {
   EXPECT_EQ(reopened.GetInt("Later", 0), 1);
 }
 
+// The commit count tells the platform when the file has new writes to keep (the browser copies
+// the data folder to IndexedDB after them): refused writes do not count, their retry does once.
+TEST_F(ProfileFullDiskTest, CommitCountFollowsWritesThatReachTheFile) {
+  ProfileStore store(path);
+  EXPECT_EQ(store.commitCount(), 0u);
+  ASSERT_TRUE(store.SetInt("TotalCoinsA", 300));
+  ASSERT_TRUE(store.DeleteAll());
+  EXPECT_EQ(store.commitCount(), 2u);
+  disk.SetFull(true);
+  EXPECT_FALSE(store.SetInt("TotalCoinsA", 350));
+  EXPECT_FALSE(store.SetInt("GunTypeA", 1));
+  EXPECT_FALSE(store.RetryPendingWrites());
+  EXPECT_EQ(store.commitCount(), 2u);
+  disk.SetFull(false);
+  EXPECT_TRUE(store.RetryPendingWrites());
+  EXPECT_EQ(store.commitCount(), 3u) << "the waiting writes land in one transaction";
+}
+
 TEST_F(ProfileFullDiskTest, TheNextWriteTakesTheWaitingOnesAlong) {
   {
     ProfileStore store(path);
