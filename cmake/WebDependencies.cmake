@@ -1,9 +1,17 @@
 # The browser build's libraries: built from Debian's source packages by scripts/web-libs.sh into
-# build/web-libs/<name>-<version>/, with the targets the desktop build gets from pkg-config and
-# CMake packages. OpenGL ES (WebGL 2) and OpenAL come with emscripten itself.
-set(SC_WEB_LIBS "${PROJECT_SOURCE_DIR}/build/web-libs" CACHE PATH "Where scripts/web-libs.sh put the libraries")
+# ~/.cache/scopeclaw/web-libs/<name>-<version>/ (or $SC_WEB_LIBS), with the targets the desktop
+# build gets from pkg-config and CMake packages. OpenGL ES (WebGL 2) and OpenAL come with
+# emscripten itself.
+if(DEFINED ENV{SC_WEB_LIBS})
+  set(sc_web_libs_default "$ENV{SC_WEB_LIBS}")
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(sc_web_libs_default "$ENV{XDG_CACHE_HOME}/scopeclaw/web-libs")
+else()
+  set(sc_web_libs_default "$ENV{HOME}/.cache/scopeclaw/web-libs")
+endif()
+set(SC_WEB_LIBS "${sc_web_libs_default}" CACHE PATH "Where scripts/web-libs.sh put the libraries")
 
-# sc_web_library(TARGET PACKAGE LIBS...): an imported target over build/web-libs/PACKAGE-*/.
+# sc_web_library(TARGET PACKAGE LIBS...): an imported target over SC_WEB_LIBS/PACKAGE-*/.
 function(sc_web_library target package)
   file(GLOB prefixes LIST_DIRECTORIES true "${SC_WEB_LIBS}/${package}-*")
   list(FILTER prefixes EXCLUDE REGEX "/src$")

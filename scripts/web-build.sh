@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what the browser build needs, builds its libraries (cached in build/web-libs) and the
+# Installs what the browser build needs, builds its libraries (cached in ~/.cache/scopeclaw/web-libs) and the
 # game: build/web/index.html + index.js + index.wasm + index.data.
 set -euo pipefail
 cd "$(dirname "$0")/.."

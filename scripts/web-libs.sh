@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser build from Debian's source packages with emscripten:
-# build/web-libs/<name>-<version>/ gets include/ and lib/*.a. A library whose stamp (name and
+# ~/.cache/scopeclaw/web-libs/<name>-<version>/ (or $SC_WEB_LIBS/...) gets include/ and lib/*.a. A library whose stamp (name and
 # Debian version) is present is skipped, so a second run only checks. Header-only libraries (fmt,
 # glm, nlohmann-json, stb) are copied from the installed Debian packages into
-# build/web-libs/headers-<versions>/include.
+# <that folder>/headers-<versions>/include.
 #
 #   scripts/web-libs.sh [SOURCE-PACKAGE...]    (after scripts/install-web-deps.sh; default: all)
 set -eEuo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-out=$root/build/web-libs
+# Outside the tree, like ccache: a fresh clone on this machine finds them built.
+out="${SC_WEB_LIBS:-${XDG_CACHE_HOME:-$HOME/.cache}/scopeclaw/web-libs}"
 src=$out/src
 mkdir -p "$out" "$src"
 jobs="${SC_WEB_JOBS:-4}"
@@ -28,7 +29,7 @@ prepare_apt() {
   local suite
   suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
   echo "deb-src http://deb.debian.org/debian $suite main" >"$apt_dir/sources.list"
-  # The lists are fetched once; delete build/web-libs/apt to refresh them.
+  # The lists are fetched once; delete $out/apt to refresh them.
   if ! ls "$apt_dir/lists/"*Sources >/dev/null 2>&1; then apt-get "${apt_opts[@]}" update -qq; fi
   apt_ready=1
 }
