@@ -129,7 +129,7 @@ test('the page loads and draws the menu', async (t) => {
 test('a tap on PLAY opens the mode page', async () => {
   const { page, waitFor, errors } = await openPage(PHONE, '');
   await waitFor(/^first frame after/, 60000);
-  await settle(page, 30);
+  await settle(page, 150);  // past the menu's entrance, for the README's picture
   const menu = await screenshot(page, 'web_phone.png');
   const play = await widgetCentre(page, 'Btn_Play');
   assert.ok(play, 'no PLAY button on the phone menu');
@@ -137,7 +137,9 @@ test('a tap on PLAY opens the mode page', async () => {
   await settle(page, 60);
   const modes = await screenshot(page, 'modes_phone.png');
   assert.strictEqual(await widgetCentre(page, 'Btn_Play'), null, 'PLAY is still there after the tap');
-  assert.ok(changedShare(menu, modes) > 0.3, 'the screen did not change after the tap');
+  assert.ok(await widgetCentre(page, 'Btn_Dino'), 'no Dino card after the tap');
+  // Held upright the interface is a band across the middle: much of the screen is backdrop.
+  assert.ok(changedShare(menu, modes) > 0.05, 'the screen did not change after the tap');
   assert.ok(png.distinctColours(modes) > 200, 'the mode page is blank');
   assert.deepStrictEqual(errors, []);
   await page.close();
