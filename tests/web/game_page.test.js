@@ -17,7 +17,8 @@ const CHROMIUM = process.env.SC_CHROMIUM || '/usr/bin/chromium';
 const PHONE = { width: 412, height: 915, isMobile: true, hasTouch: true, deviceScaleFactor: 1 };
 const DESKTOP = { width: 1280, height: 720 };
 const SMALL = { width: 640, height: 360 };  // the bot's runs: fewer pixels for software WebGL
-const BOT_TIMEOUT_MS = 180000;
+// One bot mission in software WebGL: about 45 s on 15 cores, 115 s on 2; room for a slower machine.
+const BOT_TIMEOUT_MS = 480000;
 
 let site;
 let browser;
