@@ -6,4 +6,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/web-build.sh
 export NODE_PATH="$PWD/build/web-test/node_modules"
-node --test --test-reporter=spec tests/web/
+node --test --test-reporter=tap tests/web/

@@ -65,22 +65,8 @@ NetSystem::~NetSystem() {
   if (multi_) curl_multi_cleanup(Multi(multi_));
 }
 
-NetSystem& NetSystem::Current() { return World::current().Service<NetSystem>(); }
-
-WebRequestPtr NetSystem::GetText(std::string url) { return Start(WebRequest::Kind::Text, std::move(url)); }
-
-WebRequestPtr NetSystem::GetImage(std::string url, ImageSize fit) {
-  return Start(WebRequest::Kind::Image, std::move(url), fit);
-}
-
-WebRequestPtr NetSystem::Start(WebRequest::Kind kind, std::string url, ImageSize fit) {
-  auto request = std::make_shared<WebRequest>(kind, url);
-  const FetchUrlVerdict verdict = CheckFetchUrl(url);
-  if (!verdict.allowed) {
-    Log::Debug("Net: refused '{}': {}", UrlForLog(url), verdict.reason);
-    request->Finish(WebRequest::Result::NetworkError, "refused: " + verdict.reason);
-    return request;
-  }
+WebRequestPtr NetSystem::StartTransfer(const WebRequestPtr& request, WebRequest::Kind kind, const std::string& url,
+                                       ImageSize fit, bool loopback) {
   CURL* easy = multi_ ? curl_easy_init() : nullptr;
   if (!easy) {
     request->Finish(WebRequest::Result::NetworkError, "network unavailable");
@@ -109,7 +95,7 @@ WebRequestPtr NetSystem::Start(WebRequest::Kind kind, std::string url, ImageSize
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorText);
 
-  if (!Begin(*t, url, verdict.loopback, limits_.totalTimeoutMs)) {
+  if (!Begin(*t, url, loopback, limits_.totalTimeoutMs)) {
     curl_easy_cleanup(easy);
     request->Finish(WebRequest::Result::NetworkError, "request could not be started");
     return request;

@@ -53,6 +53,9 @@ class NetSystem : public WorldService {
  private:
   struct Transfer;
   WebRequestPtr Start(WebRequest::Kind kind, std::string url, ImageSize fit = {});
+  // The platform's half of Start, for an address the rules allow.
+  WebRequestPtr StartTransfer(const WebRequestPtr& request, WebRequest::Kind kind, const std::string& url,
+                              ImageSize fit, bool loopback);
   // Points the transfer at url and (re)adds it to the multi handle; false when curl refused.
   bool Begin(Transfer& t, const std::string& url, bool loopback, long totalTimeoutMs);
   // Handles a finished curl transfer; returns true when the request is done (not redirected).

@@ -41,28 +41,14 @@ NetSystem::~NetSystem() {
   transfers_.clear();
 }
 
-NetSystem& NetSystem::Current() { return World::current().Service<NetSystem>(); }
-
-WebRequestPtr NetSystem::GetText(std::string url) { return Start(WebRequest::Kind::Text, std::move(url)); }
-
-WebRequestPtr NetSystem::GetImage(std::string url, ImageSize fit) {
-  return Start(WebRequest::Kind::Image, std::move(url), fit);
-}
-
-WebRequestPtr NetSystem::Start(WebRequest::Kind kind, std::string url, ImageSize fit) {
-  auto request = std::make_shared<WebRequest>(kind, url);
-  const FetchUrlVerdict verdict = CheckFetchUrl(url);
-  if (!verdict.allowed) {
-    Log::Debug("Net: refused '{}': {}", UrlForLog(url), verdict.reason);
-    request->Finish(WebRequest::Result::NetworkError, "refused: " + verdict.reason);
-    return request;
-  }
+WebRequestPtr NetSystem::StartTransfer(const WebRequestPtr& request, WebRequest::Kind kind, const std::string& url,
+                                       ImageSize fit, bool loopback) {
   auto t = std::make_unique<Transfer>();
   t->request = request;
   t->fit = fit;
   t->limits = limits_;
   t->maxBytes = kind == WebRequest::Kind::Text ? limits_.maxTextBytes : limits_.maxImageBytes;
-  if (!Begin(*t, url, verdict.loopback, limits_.totalTimeoutMs)) {
+  if (!Begin(*t, url, loopback, limits_.totalTimeoutMs)) {
     request->Finish(WebRequest::Result::NetworkError, "request could not be started");
     return request;
   }
