@@ -364,10 +364,7 @@ void AssaultGunner::Tick(float dt) {
   const sc::Transform& lookT = cc->transform();
   const ViewAngles theta = AnglesToward(lookT, eye, aim.point);
   const ViewAngles shown = ShownAngles(lookT);
-  if (haveTheta_ && dt > 0.0f) {
-    omega_.yaw += (Wrap180(theta.yaw - lastTheta_.yaw) / dt - omega_.yaw) * 0.2f;
-    omega_.pitch += ((theta.pitch - lastTheta_.pitch) / dt - omega_.pitch) * 0.2f;
-  }
+  if (haveTheta_ && dt > 0.0f) omega_ = SmoothedAngularSpeed(omega_, lastTheta_, theta, dt);
   lastTheta_ = theta;
   haveTheta_ = true;
 

@@ -41,4 +41,10 @@ DragGain AssaultGainFor(float T, int divisor, int w, int h) {
   return {180.0f / static_cast<float>(w) * k, 90.0f / static_cast<float>(h) * k};
 }
 
+ViewAngles SmoothedAngularSpeed(ViewAngles omega, ViewAngles last, ViewAngles now, float dt) {
+  omega.yaw += (Wrap180(now.yaw - last.yaw) / dt - omega.yaw) * 0.2f;
+  omega.pitch += ((now.pitch - last.pitch) / dt - omega.pitch) * 0.2f;
+  return omega;
+}
+
 }  // namespace autoplay

@@ -18,6 +18,10 @@ struct ViewAngles {
 // Into (-180, 180].
 float Wrap180(float degrees);
 
+// The aim point's angular speed (degrees per second), smoothed: `omega` moved a fifth of the way
+// toward the speed from `last` to `now` over dt seconds.
+ViewAngles SmoothedAngularSpeed(ViewAngles omega, ViewAngles last, ViewAngles now, float dt);
+
 // The angles that point the look camera from `eye` at `point`.
 ViewAngles AnglesToward(const sc::Transform& lookCamera, const sc::Vector3& eye, const sc::Vector3& point);
 // The angles the look camera shows now (from its local rotation).
